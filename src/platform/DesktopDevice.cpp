@@ -1,0 +1,101 @@
+#include "platform/DesktopDevice.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+#include <chrono>
+#include <ctime>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <stdexcept>
+
+namespace marvoni {
+namespace {
+
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+constexpr std::chrono::days fromYearOneTo1970{719'162};
+
+/// Copies and frees a text that SDL allocated.
+std::string take(char* text) {
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
+std::string takeDirectory(char* path, const std::string& what) {
+    std::string directory = take(path);
+    if (directory.empty())
+        throw std::runtime_error("cannot find " + what + ": " + SDL_GetError());
+    directory.pop_back();
+    return directory;
+}
+
+} // namespace
+
+DesktopDevice::DesktopDevice(std::string dataDirectory) : directory(std::move(dataDirectory)) {}
+
+std::string DesktopDevice::userDataDirectory() {
+    return takeDirectory(SDL_GetPrefPath(nullptr, "marvoni"), "a directory for the save");
+}
+
+std::string DesktopDevice::programDirectory() {
+    return takeDirectory(SDL_GetBasePath(), "the program's directory");
+}
+
+std::int64_t DesktopDevice::localTicks() const {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const Ticks universal = std::chrono::duration_cast<Ticks>(now.time_since_epoch()) + fromYearOneTo1970;
+    return (universal + std::chrono::seconds(local.tm_gmtoff)).count();
+}
+
+std::string DesktopDevice::version() const {
+    return MARVONI_VERSION;
+}
+
+int DesktopDevice::memoryMiB() const {
+    return SDL_GetSystemRAM();
+}
+
+bool DesktopDevice::isNetworkReachable() const {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return false;
+    bool reachable = false;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
+        const int family = each->ifa_addr ? each->ifa_addr->sa_family : AF_UNSPEC;
+        const bool connected = (each->ifa_flags & IFF_RUNNING) && !(each->ifa_flags & IFF_LOOPBACK);
+        reachable |= connected && (family == AF_INET || family == AF_INET6);
+    }
+    freeifaddrs(interfaces);
+    return reachable;
+}
+
+std::string DesktopDevice::clipboardText() const {
+    return SDL_WasInit(SDL_INIT_VIDEO) ? take(SDL_GetClipboardText()) : "";
+}
+
+void DesktopDevice::openLink(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0)
+        logWarning("cannot open " + address + ": " + SDL_GetError());
+}
+
+void DesktopDevice::keepScreenOn(bool on) {
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+void DesktopDevice::setTextInput(bool wanted) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        return;
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+} // namespace marvoni

@@ -1,0 +1,106 @@
+#include "platform/PhysfsResources.h"
+
+#include <algorithm>
+#include <memory>
+#include <physfs.h>
+#include <stdexcept>
+
+namespace marvoni {
+namespace {
+
+constexpr int afterTheOthers = 1;
+
+std::string lastError() {
+    return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+}
+
+bool hasType(const std::string& path, PHYSFS_FileType type) {
+    PHYSFS_Stat stat;
+    return PHYSFS_stat(path.c_str(), &stat) && stat.filetype == type;
+}
+
+void collectFiles(const std::string& prefix, std::vector<std::string>& found) {
+    const std::unique_ptr<char*, decltype(&PHYSFS_freeList)> names(PHYSFS_enumerateFiles(prefix.c_str()),
+                                                                   PHYSFS_freeList);
+    for (char** name = names.get(); name && *name; ++name) {
+        const std::string path = prefix + *name;
+        if (hasType(path, PHYSFS_FILETYPE_REGULAR))
+            found.push_back(path);
+        else if (hasType(path, PHYSFS_FILETYPE_DIRECTORY))
+            collectFiles(path + '/', found);
+    }
+}
+
+/// PhysicsFS picks the archive format by this name's ending, and unmounts by the whole of it.
+std::string mountName(const std::string& bundle) {
+    return "bundle " + bundle + ".zip";
+}
+
+} // namespace
+
+PhysfsResources::PhysfsResources(const std::vector<std::string>& sources) {
+    if (!PHYSFS_init(nullptr))
+        throw std::runtime_error("cannot start PhysicsFS: " + lastError());
+    try {
+        for (const std::string& source : sources)
+            mount(source);
+    } catch (...) {
+        PHYSFS_deinit();
+        throw;
+    }
+}
+
+PhysfsResources::~PhysfsResources() {
+    PHYSFS_deinit();
+}
+
+void PhysfsResources::mount(const std::string& directoryOrZip) {
+    if (!PHYSFS_mount(directoryOrZip.c_str(), nullptr, afterTheOthers))
+        throw std::runtime_error("cannot read the game's content from " + directoryOrZip + ": " + lastError());
+    ++changes;
+}
+
+bool PhysfsResources::mountBundle(const std::string& name, std::string bytes) {
+    unmountBundle(name);
+    const std::string& kept = bundles[name] = std::move(bytes);
+    if (!PHYSFS_mountMemory(kept.data(), kept.size(), nullptr, mountName(name).c_str(), nullptr, afterTheOthers)) {
+        bundles.erase(name);
+        return false;
+    }
+    ++changes;
+    return true;
+}
+
+void PhysfsResources::unmountBundle(const std::string& name) {
+    if (!bundles.contains(name))
+        return;
+    PHYSFS_unmount(mountName(name).c_str());
+    bundles.erase(name);
+    ++changes;
+}
+
+bool PhysfsResources::exists(const std::string& path) const {
+    return hasType(path, PHYSFS_FILETYPE_REGULAR);
+}
+
+std::optional<std::string> PhysfsResources::read(const std::string& path) const {
+    if (!exists(path))
+        return std::nullopt;
+    const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(PHYSFS_openRead(path.c_str()), PHYSFS_close);
+    const PHYSFS_sint64 size = file ? PHYSFS_fileLength(file.get()) : -1;
+    if (size < 0)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (PHYSFS_readBytes(file.get(), bytes.data(), size) != size)
+        return std::nullopt;
+    return bytes;
+}
+
+std::vector<std::string> PhysfsResources::files() const {
+    std::vector<std::string> found;
+    collectFiles("", found);
+    std::ranges::sort(found);
+    return found;
+}
+
+} // namespace marvoni

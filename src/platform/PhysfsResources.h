@@ -1,0 +1,35 @@
+// The game's content, read through PhysicsFS from directories, zips and downloaded bundles.
+#pragma once
+
+#include "engine/host/Host.h"
+
+#include <map>
+
+namespace marvoni {
+
+/// PhysicsFS is global, so only one of these may exist at a time. Where two sources hold one path, the one mounted
+/// first wins: a bundle can never replace built-in content.
+class PhysfsResources : public Resources {
+public:
+    /// Mounts each directory or zip in turn. Throws std::runtime_error when one cannot be read.
+    explicit PhysfsResources(const std::vector<std::string>& sources = {});
+    ~PhysfsResources() override;
+    PhysfsResources(const PhysfsResources&) = delete;
+    PhysfsResources& operator=(const PhysfsResources&) = delete;
+
+    void mount(const std::string& directoryOrZip);
+    /// Mounts a zip held in memory, in place of any of the same name. False when the bytes are not a zip.
+    bool mountBundle(const std::string& name, std::string bytes);
+    void unmountBundle(const std::string& name);
+
+    bool exists(const std::string& path) const override;
+    std::optional<std::string> read(const std::string& path) const override;
+    std::vector<std::string> files() const override;
+    int revision() const override { return changes; }
+
+private:
+    std::map<std::string, std::string> bundles;
+    int changes = 0;
+};
+
+} // namespace marvoni

@@ -1,0 +1,195 @@
+#include "platform/SqliteSavedValues.h"
+
+#include "engine/Log.h"
+
+#include <filesystem>
+#include <sqlite3.h>
+
+namespace marvoni {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SqliteError : std::runtime_error {
+    int code;
+
+    SqliteError(int code, const char* message) : std::runtime_error(message), code(code) {}
+    bool meansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+};
+
+/// Renames the file and its journal to the first free "damaged" name, which it returns.
+std::string setAside(const std::string& file) {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = file + ".damaged-" + std::to_string(number);
+    if (fs::exists(file + "-wal"))
+        fs::rename(file + "-wal", aside + "-wal");
+    fs::rename(file, aside);
+    return aside;
+}
+
+} // namespace
+
+/// The open file. It holds SQLite's exclusive lock for as long as it lives, which is what keeps a second copy out.
+class SqliteSavedValues::Database {
+public:
+    using Values = std::unordered_map<std::string, Value>;
+
+    Database(const std::string& file, Values& loaded) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open(file.c_str(), &opened);
+        connection.reset(opened);
+        check(result);
+
+        // Until the file has proved sound, closing it must not write to it.
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        run("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "BEGIN EXCLUSIVE;"
+            "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID;"
+            "COMMIT");
+        store = prepare("INSERT OR REPLACE INTO saved (key, value) VALUES (?1, ?2)");
+        erase = prepare("DELETE FROM saved WHERE key = ?1");
+        loaded = readAll();
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+
+    void write(const std::unordered_set<std::string>& keys, const Values& values) {
+        try {
+            run("BEGIN");
+            for (const std::string& key : keys) {
+                const auto found = values.find(key);
+                writeOne(key, found == values.end() ? nullptr : &found->second);
+            }
+            run("COMMIT");
+        } catch (const SqliteError&) {
+            sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    int check(int result) const {
+        if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
+            throw SqliteError(result, sqlite3_errmsg(connection.get()));
+        return result;
+    }
+
+    void run(const char* sql) { check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+    Statement prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
+        return {statement, sqlite3_finalize};
+    }
+
+    Values readAll() {
+        const Statement rows = prepare("SELECT key, value FROM saved");
+        const auto text = [&](int column) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(rows.get(), column));
+            return bytes ? std::string(bytes, sqlite3_column_bytes(rows.get(), column)) : std::string();
+        };
+        Values read;
+        while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+            if (sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER)
+                read[text(0)] = sqlite3_column_int(rows.get(), 1);
+            else
+                read[text(0)] = text(1);
+        }
+        return read;
+    }
+
+    void writeOne(const std::string& key, const Value* value) {
+        sqlite3_stmt* statement = value ? store.get() : erase.get();
+        const auto bindText = [&](int index, const std::string& text) {
+            check(sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
+        };
+        bindText(1, key);
+        if (const int* number = std::get_if<int>(value))
+            check(sqlite3_bind_int(statement, 2, *number));
+        else if (const auto* text = std::get_if<std::string>(value))
+            bindText(2, *text);
+        sqlite3_step(statement);
+        check(sqlite3_reset(statement));
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection{nullptr, sqlite3_close};
+    Statement store{nullptr, sqlite3_finalize};
+    Statement erase{nullptr, sqlite3_finalize};
+};
+
+SqliteSavedValues::SqliteSavedValues(const std::string& directory) {
+    std::error_code ignored; // Opening the file reports a directory that could not be made.
+    fs::create_directories(directory, ignored);
+    const std::string file = directory + "/save.db";
+    try {
+        database = std::make_unique<Database>(file, values);
+    } catch (const SqliteError& error) {
+        if (error.code == SQLITE_BUSY)
+            throw SaveInUse("Marvoni is already running.");
+        if (!error.meansDamage())
+            throw std::runtime_error("cannot keep a save in " + directory + ": " + error.what());
+        logWarning(std::string("the save cannot be read (") + error.what() + "); it is kept as " + setAside(file));
+        database = std::make_unique<Database>(file, values);
+    }
+}
+
+SqliteSavedValues::~SqliteSavedValues() = default;
+
+bool SqliteSavedValues::has(const std::string& key) const {
+    return values.contains(key);
+}
+
+template <class T> std::optional<T> SqliteSavedValues::find(const std::string& key) const {
+    const auto found = values.find(key);
+    if (found == values.end() || !std::holds_alternative<T>(found->second))
+        return std::nullopt;
+    return std::get<T>(found->second);
+}
+
+std::optional<int> SqliteSavedValues::findInt(const std::string& key) const {
+    return find<int>(key);
+}
+
+std::optional<std::string> SqliteSavedValues::findString(const std::string& key) const {
+    return find<std::string>(key);
+}
+
+void SqliteSavedValues::set(const std::string& key, Value value) {
+    const auto [entry, isNew] = values.try_emplace(key);
+    if (!isNew && entry->second == value)
+        return;
+    entry->second = std::move(value);
+    changed.insert(key);
+}
+
+void SqliteSavedValues::setInt(const std::string& key, int value) {
+    set(key, value);
+}
+
+void SqliteSavedValues::setString(const std::string& key, const std::string& value) {
+    set(key, value);
+}
+
+void SqliteSavedValues::remove(const std::string& key) {
+    if (values.erase(key))
+        changed.insert(key);
+}
+
+bool SqliteSavedValues::commit() {
+    if (changed.empty())
+        return true;
+    try {
+        database->write(changed, values);
+        changed.clear();
+        failing = false;
+    } catch (const SqliteError& error) {
+        if (!failing)
+            logWarning(std::string("the save cannot be written, and will be tried again: ") + error.what());
+        failing = true;
+    }
+    return !failing;
+}
+
+} // namespace marvoni

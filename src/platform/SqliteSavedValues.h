@@ -1,0 +1,48 @@
+// The player's save: held in memory, and written to one SQLite file a whole frame's changes at a time.
+#pragma once
+
+#include "engine/host/Host.h"
+
+#include <memory>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+namespace marvoni {
+
+/// Another copy of the game has this save open.
+class SaveInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SqliteSavedValues : public SavedValues {
+public:
+    /// Opens the save in `directory`, creating both if need be. A damaged file is set aside and a new one begun.
+    /// Throws SaveInUse, or std::runtime_error when no save can be kept there.
+    explicit SqliteSavedValues(const std::string& directory);
+    ~SqliteSavedValues() override;
+
+    bool has(const std::string& key) const override;
+    std::optional<int> findInt(const std::string& key) const override;
+    std::optional<std::string> findString(const std::string& key) const override;
+    void setInt(const std::string& key, int value) override;
+    void setString(const std::string& key, const std::string& value) override;
+    void remove(const std::string& key) override;
+    bool commit() override;
+
+private:
+    using Value = std::variant<int, std::string>;
+    class Database;
+
+    template <class T> std::optional<T> find(const std::string& key) const;
+    void set(const std::string& key, Value value);
+
+    std::unique_ptr<Database> database;
+    std::unordered_map<std::string, Value> values;
+    std::unordered_set<std::string> changed;
+    bool failing = false;
+};
+
+} // namespace marvoni
