@@ -141,7 +141,8 @@ bool SqliteSavedValues::has(const std::string& key) const {
     return values.contains(key);
 }
 
-template <class T> std::optional<T> SqliteSavedValues::find(const std::string& key) const {
+template <class T>
+std::optional<T> SqliteSavedValues::find(const std::string& key) const {
     const auto found = values.find(key);
     if (found == values.end() || !std::holds_alternative<T>(found->second))
         return std::nullopt;

@@ -36,7 +36,8 @@ private:
     using Value = std::variant<int, std::string>;
     class Database;
 
-    template <class T> std::optional<T> find(const std::string& key) const;
+    template <class T>
+    std::optional<T> find(const std::string& key) const;
     void set(const std::string& key, Value value);
 
     std::unique_ptr<Database> database;

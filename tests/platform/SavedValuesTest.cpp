@@ -107,7 +107,8 @@ TEST(SavedValues, DamagedFilesAreSetAsideUntouched) {
         saved.commit();
     }
     const std::string sound = *readFile(home / "save.db");
-    const std::string damaged[] = {std::string(5000, 'x'), sound.substr(0, 8192) + std::string(sound.size() - 8192, 'x')};
+    const std::string damaged[] = {std::string(5000, 'x'),
+                                   sound.substr(0, 8192) + std::string(sound.size() - 8192, 'x')};
     for (const std::string& bytes : damaged) {
         writeFile(home / "save.db", bytes);
         SqliteSavedValues saved(home.path());
