@@ -1,0 +1,41 @@
+// Sends one e-mail through an SMTP server, logging in only once the connection is encrypted and the server verified.
+#pragma once
+
+#include "platform/network/Transfer.h"
+
+struct curl_mime;
+struct curl_slist;
+
+namespace marvoni {
+
+struct MailSettings {
+    std::string server;
+    std::string account;
+    std::string password;
+    std::string recipient;
+    int port = 587;
+    std::string certificateAuthority;
+
+    /// MARVONI_MAIL_SERVER, MARVONI_MAIL_ACCOUNT, MARVONI_MAIL_PASSWORD and MARVONI_MAIL_RECIPIENT.
+    static MailSettings fromEnvironment();
+};
+
+struct Mail {
+    std::string sender;
+    std::string subject;
+    std::string body;
+};
+
+class MailDelivery : public Transfer {
+public:
+    /// Fails at once when a setting is missing or a header would hold a line break.
+    MailDelivery(const MailSettings& settings, const Mail& mail);
+    ~MailDelivery() override;
+
+private:
+    curl_slist* recipients = nullptr;
+    curl_slist* headers = nullptr;
+    curl_mime* content = nullptr;
+};
+
+} // namespace marvoni

@@ -1,0 +1,88 @@
+#include "LoopbackServer.h"
+#include "platform/Bundle.h"
+#include "platform/Files.h"
+#include "platform/network/Download.h"
+
+#include <gtest/gtest.h>
+
+namespace marvoni {
+namespace {
+
+std::string errorOf(Transfer&& transfer) {
+    while (!transfer.poll())
+        usleep(500);
+    return transfer.error();
+}
+
+std::string fetch(Download&& download) {
+    return errorOf(std::move(download)).empty() ? download.bytes() : "failed";
+}
+
+TEST(Download, AcceptsOnlyAWholeSuccessfulAnswer) {
+    LoopbackServer web("http");
+    web.put("menu", "soup and bread");
+    TemporaryDirectory home;
+    writeFile(home / "a 100% #1/menu", "pie");
+    const std::string local = addressOfFile(home / "a 100% #1/menu");
+
+    EXPECT_EQ(fetch(Download(web.address("menu"))), "soup and bread");
+    EXPECT_EQ(fetch(Download(web.address("redirect/" + web.address("menu")))), "soup and bread");
+    EXPECT_EQ(fetch(Download(local)), "pie");
+    EXPECT_EQ(fetch(Download(web.address("menu"), 5)), "failed");
+    for (const std::string& path : {std::string("absent"), std::string("cut/menu"), "redirect/" + local})
+        EXPECT_EQ(fetch(Download(web.address(path))), "failed") << path;
+}
+
+TEST(Download, VerifiesTheServerAndNeverStepsDownToHttp) {
+    LoopbackServer secure("https"), plain("http");
+    secure.put("menu", "soup");
+    plain.put("menu", "soup");
+    const std::string authority = secure.certificateAuthority();
+    const std::string stepDown = secure.address("redirect/" + plain.address("menu"));
+
+    EXPECT_EQ(fetch(Download(secure.address("menu"), 100, authority)), "soup");
+    EXPECT_EQ(fetch(Download(secure.address("menu"))), "failed");
+    EXPECT_EQ(fetch(Download(stepDown, 100, authority)), "failed");
+    EXPECT_EQ(plain.noted("requests"), "");
+    EXPECT_EQ(fetch(Download(plain.address("redirect/" + stepDown), 100, authority)), "failed");
+}
+
+const Mail letter{"ann@example.org", "Praise", "Très bon\r\n.\r\nQUIT"};
+
+TEST(MailDelivery, AMessageArrivesWholeOverTls) {
+    LoopbackServer server("smtp");
+    EXPECT_EQ(errorOf(MailDelivery(server.mailSettings(), letter)), "");
+    EXPECT_EQ(server.noted("logins"), "game\n");
+    EXPECT_EQ(server.noted("mail"), "encrypted|ann@example.org|support@example.org|Praise|" + letter.body + "\n");
+}
+
+TEST(MailDelivery, NoLoginGoesToAServerThatHasNotProvedItself) {
+    LoopbackServer server("smtp"), plain("plain-smtp");
+    MailSettings untrusted = server.mailSettings(), wrongName = server.mailSettings();
+    untrusted.certificateAuthority = "";
+    wrongName.server = "localhost";
+    for (const MailSettings& settings : {untrusted, wrongName, plain.mailSettings(), MailSettings{}})
+        EXPECT_NE(errorOf(MailDelivery(settings, letter)), "");
+    EXPECT_NE(errorOf(MailDelivery(server.mailSettings(), {"ann@example.org", "Hi\r\nBcc: x@example.org", "."})), "");
+    EXPECT_EQ(server.noted("logins") + server.noted("mail") + plain.noted("logins") + plain.noted("mail"), "");
+}
+
+TEST(Bundle, IsAcceptedOnlyWholeWithASceneAndPlainPaths) {
+    const std::string sound = packBundle({{"hut/Table 6.scene.json", "{}"}, {"hut/tune.ogg", "la la la la"}});
+    EXPECT_EQ(scenesOfBundle(sound), std::vector<std::string>{"Table 6"});
+
+    std::string flipped = sound;
+    flipped[sound.find("la la")] = 'd';
+    const std::string bad[] = {"",
+                               "<html>Not found</html>",
+                               sound.substr(0, sound.size() - 9),
+                               flipped,
+                               packBundle({{"hut/tune.ogg", "la"}}),
+                               packBundle({{"Table 6.scene.json", "{}"}, {"hut/../../save.db", ""}}),
+                               packBundle({{"/Table 6.scene.json", "{}"}})};
+    for (const std::string& bytes : bad)
+        EXPECT_EQ(scenesOfBundle(bytes), std::nullopt) << &bytes - bad;
+}
+
+} // namespace
+} // namespace marvoni
