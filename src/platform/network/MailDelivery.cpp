@@ -23,7 +23,8 @@ MailSettings MailSettings::fromEnvironment() {
 }
 
 MailDelivery::MailDelivery(const MailSettings& settings, const Mail& mail) : Transfer(settings.certificateAuthority) {
-    if (settings.server.empty() || settings.account.empty() || settings.password.empty() || settings.recipient.empty()) {
+    if (settings.server.empty() || settings.account.empty() || settings.password.empty() ||
+        settings.recipient.empty()) {
         fail("No mail server is configured");
         return;
     }
