@@ -1,0 +1,40 @@
+// A box to type in, in UTF-8, with a caret and pasting.
+#pragma once
+
+#include "engine/objects/Component.h"
+#include "engine/widgets/Pointer.h"
+
+namespace marvoni {
+
+class Text;
+
+class TextField : public Component, public FocusHandler {
+public:
+    Ref<Text> label;
+    /// Shown while the field is empty.
+    Ref<Object> placeholder;
+    /// In characters.
+    int limit = 200;
+    bool multiline = false;
+    bool interactable = true;
+
+    const std::string& text() const { return typed; }
+    void setText(const std::string& text);
+
+    void onCreate() override { refresh(); }
+    void onTap() override {}
+    void onFocus(bool gained) override;
+    void onTyped(const std::string& text) override;
+    void onKey(Key key) override;
+    static void describe(Schema<TextField>& schema);
+
+private:
+    void insert(const std::string& text);
+    void refresh();
+
+    std::string typed;
+    std::size_t caret = 0;
+    bool hasFocus = false;
+};
+
+} // namespace marvoni
