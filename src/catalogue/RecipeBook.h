@@ -10,6 +10,10 @@ namespace marvoni {
 
 inline constexpr int restaurantCount = 14;
 
+constexpr bool isRestaurantIndex(int index) {
+    return index >= 0 && index < restaurantCount;
+}
+
 /// Ingredient keys. Matching ignores their order, but an order bubble stacks its icons in it.
 using Ingredients = std::vector<std::string>;
 

@@ -283,7 +283,7 @@ const RecipeBook* recipeBook(int restaurantIndex) {
         table6Recipes(),  table7Recipes(),  table8Recipes(),  table9Recipes(),  table10Recipes(),
         table11Recipes(), table12Recipes(), table13Recipes(), table14Recipes(),
     };
-    return restaurantIndex >= 0 && restaurantIndex < restaurantCount ? &books[restaurantIndex] : nullptr;
+    return isRestaurantIndex(restaurantIndex) ? &books[restaurantIndex] : nullptr;
 }
 
 } // namespace marvoni

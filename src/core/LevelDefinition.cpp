@@ -1,0 +1,76 @@
+#include "core/LevelDefinition.h"
+
+#include "engine/content/Data.h"
+
+namespace marvoni {
+namespace {
+
+template <class Convert>
+auto member(const Data& definition, const std::string& name, Convert convert) {
+    try {
+        return convert(definition[name]);
+    } catch (const ContentError& error) {
+        throw ContentError("member \"" + name + "\": " + error.what());
+    }
+}
+
+int integer(const Data& definition, const std::string& name) {
+    return member(definition, name, [](const Data& value) { return value.toInt(); });
+}
+
+const Data& asList(const Data& value) {
+    if (!value.isArray() && !value.isObject())
+        throw ContentError("a list was expected, not " + value.dump());
+    return value;
+}
+
+std::vector<int> integers(const Data& list) {
+    std::vector<int> values;
+    for (const Data& value : asList(list))
+        values.push_back(value.toInt());
+    return values;
+}
+
+std::vector<std::vector<std::string>> ordersByCustomer(const Data& list) {
+    std::vector<std::vector<std::string>> customers;
+    for (const Data& orders : asList(list)) {
+        customers.emplace_back();
+        for (const Data& order : asList(orders))
+            customers.back().push_back(order.toString());
+    }
+    return customers;
+}
+
+int lastJobWithKey(const Data& jobs) {
+    int found = LevelDefinition::noKey;
+    for (int i = 0; i < jobs.size(); ++i)
+        if (integer(jobs[i][0], "Key") == 1)
+            found = i;
+    return found;
+}
+
+} // namespace
+
+LevelDefinition readLevelDefinition(const Data& levelFile, int levelNumber, int job) {
+    const Data& jobs = levelFile[0][levelNumber];
+    const Data& written = jobs[job - 1][0];
+
+    LevelDefinition level;
+    level.levelNumber = levelNumber;
+    level.subLevelNumber = job - 1;
+    level.targetTime = integer(written, "Time");
+    level.targetDishes = integer(written, "Dishes");
+    level.targetThumbsUp = integer(written, "Thumbs Up");
+    level.targetCoins = integer(written, "Coins");
+    level.targetKeys = integer(written, "Key");
+    level.keyNumber = lastJobWithKey(jobs);
+    level.targetCustomerTime = integer(written, "Customer Time");
+    level.sideTarget = integer(written, "Side Target Number");
+    level.gpNumber = integer(written, "GP_NO");
+    level.unlockItemNumbers = member(written, "Unlock Items", integers);
+    level.levelDataList = member(written, "Customers", ordersByCustomer);
+    level.totalCustomerOfLevel = static_cast<int>(level.levelDataList.size());
+    return level;
+}
+
+} // namespace marvoni

@@ -1,0 +1,164 @@
+#include "tutorial/Tutorial.h"
+
+#include "core/Core.h"
+#include "core/GameEconomy.h"
+#include "core/SoundManager.h"
+#include "engine/Log.h"
+#include "engine/Stage.h"
+#include "engine/objects/Registry.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "tutorial/Chains.h"
+
+namespace marvoni {
+namespace {
+
+constexpr int parkingPlaces = 2;
+constexpr int shownPlace = 2;
+
+bool canShow() {
+    return Tutorial::instance && Tutorial::instance->isShown();
+}
+
+void setTappable(Ref<Object> slot, bool tappable) {
+    if (slot && slot->image())
+        slot->image()->takesTaps = tappable;
+}
+
+/// The hand is drawn pointing up. It reaches in from the middle of the screen, so that no edge cuts it off.
+float handAngleAt(Vec2 point) {
+    const float angle = point.y > screenSize.y * 0.8f ? 125 : 35;
+    return point.x > screenSize.x / 2 ? angle : -angle;
+}
+
+} // namespace
+
+void Tutorial::sendIDForTutorial(const std::string& id) {
+    if (!instance)
+        return;
+    for (const TutorialStep& step : tutorialSteps(economy().gpNumber)) {
+        if (step.id != id || economy().getPreffrenceValue(step.flag.key()) != 0)
+            continue;
+        economy().setPreffrenceValue(step.flag.key(), step.storedValue);
+        if (!step.logLine.empty())
+            logInfo(step.logLine);
+        typeWordOnDialogueOfCharacter(step.hint, step.slot);
+        return;
+    }
+}
+
+void Tutorial::typeWordOnDialogueOfCharacter(const std::string& text, int positionOfBg) {
+    if (!instance)
+        return;
+    sounds().itemThrowSound();
+    const auto& slots = instance->objectsForTutorial;
+    if (canShow() && positionOfBg >= 0 && positionOfBg < std::ssize(slots) && slots[positionOfBg])
+        instance->showHint(text, slots[positionOfBg]);
+}
+
+void Tutorial::showHint(const std::string& text, Ref<Object> slot) {
+    setTappable(slot, true);
+    bgForTutorial->setPosition(slot->position());
+    MoveHandOnPositionAndClick(slot);
+    bgForTutorial->show();
+    dialogueBar->show();
+    textOfCharecter->text = text;
+    moveTo(dialogueBar, dialogueBarPositions[shownPlace], 0.3f).then([this] { dialogueBar->show(); });
+}
+
+void Tutorial::MoveHandOnPositionAndClick(Ref<Node> target) {
+    if (!target || !canShow())
+        return;
+    instance->putHandOn(target);
+    instance->startChain(instance->startClicking1());
+}
+
+void Tutorial::draggingHand(Ref<Node> from, Ref<Node> to) {
+    if (!from || !to || !canShow())
+        return;
+    instance->fromObject = from->object();
+    instance->toObject = to->object();
+    instance->putHandOn(from);
+    instance->startChain(instance->startMovingHand());
+}
+
+// Killing the hand's animations also ends the loop that was waiting for them.
+void Tutorial::putHandOn(Ref<Node> target) {
+    killAnimations(hand);
+    pointedAt = target->object();
+    hand->setPosition(target->position());
+    hand->setRotation(handAngleAt(target->position()));
+    hand->show();
+}
+
+Routine Tutorial::startClicking1() {
+    while (true) {
+        co_await scaleTo(hand, 1.2f, 0.3f);
+        if (pointedAt)
+            hand->setPosition(pointedAt->position());
+        co_await scaleTo(hand, 1, 0.3f);
+    }
+}
+
+Routine Tutorial::startMovingHand() {
+    while (isShown() && toObject) {
+        hand->show();
+        co_await moveTo(hand, toObject->position(), 0.5f);
+        hand->hide();
+        if (!fromObject)
+            co_return;
+        co_await moveTo(hand, fromObject->position(), 0.5f);
+    }
+}
+
+void Tutorial::offTutorial() {
+    if (!instance)
+        return;
+    Tutorial& tutorial = *instance;
+    tutorial.bgForTutorial->hide();
+    killAnimations(tutorial.hand);
+    tutorial.hand->hide();
+    tutorial.pointedAt = nullptr;
+    tutorial.dialogueBar->hide();
+    tutorial.dialogueBar->setPosition(tutorial.dialogueBarPositions[randomInt(0, parkingPlaces)]);
+}
+
+void Tutorial::setSlotsTappable(bool tappable) {
+    if (!instance)
+        return;
+    for (Ref<Object> slot : instance->objectsForTutorial)
+        setTappable(slot, tappable);
+}
+
+void Tutorial::clickOnOnButton(Ref<Object> objectToOff) {
+    sounds().buttonSound();
+    objectToOff->hide();
+}
+
+void Tutorial::onCreate() {
+    if (instance)
+        destroy();
+    else
+        instance = this;
+}
+
+int Tutorial::startOrder() const {
+    return beforeTheScene;
+}
+
+void Tutorial::describe(Schema<Tutorial>& schema) {
+    schema.field("objectsForTutorial", &Tutorial::objectsForTutorial);
+    schema.field("hand", &Tutorial::hand);
+    schema.field("bgForTutorial", &Tutorial::bgForTutorial);
+    schema.field("dialogueBar", &Tutorial::dialogueBar);
+    schema.field("dialogueBarPositions", &Tutorial::dialogueBarPositions);
+    schema.field("textOfCharecter", &Tutorial::textOfCharecter);
+    schema.state("pointedAt", &Tutorial::pointedAt);
+    schema.action("clickOnOnButton", &Tutorial::clickOnOnButton);
+}
+
+void registerTutorial(Registry& registry) {
+    registry.add<Tutorial>("Tutorial");
+}
+
+} // namespace marvoni

@@ -1,0 +1,57 @@
+// The guided tutorial: a spotlight and a pulsing hand on the thing to tap, and a line of text. The kitchen sends an id
+// whenever a dish has come a step further, and the tutorial answers with that id's next hint, once per installation.
+// Its operations are static and go to the scene's tutorial; in a scene without one they do nothing.
+#pragma once
+
+#include "engine/objects/Component.h"
+
+#include <array>
+
+namespace marvoni {
+
+class Text;
+
+class Tutorial : public Component {
+public:
+    static inline Ref<Tutorial> instance;
+
+    /// The highlight slots, which steps name by index.
+    std::vector<Ref<Object>> objectsForTutorial;
+    Ref<Object> hand;
+    Ref<Object> bgForTutorial;
+    Ref<Object> dialogueBar;
+    /// Two places for the hidden bar to wait in, then where it is shown.
+    std::array<Vec2, 3> dialogueBarPositions;
+    Ref<Text> textOfCharecter;
+
+    /// What the hand is on; empty while it is hidden.
+    Ref<Object> pointedAt;
+    Ref<Object> fromObject;
+    Ref<Object> toObject;
+
+    /// Shows the first step of the id's chain that was never shown, if the restaurant being played has one.
+    static void sendIDForTutorial(const std::string& id);
+    /// Shows a hint on a highlight slot, which from then on takes taps.
+    static void typeWordOnDialogueOfCharacter(const std::string& text, int positionOfBg);
+    static void MoveHandOnPositionAndClick(Ref<Node> target);
+    static void draggingHand(Ref<Node> from, Ref<Node> to);
+    static void offTutorial();
+    /// A guided shift starts with every slot switched off, and its hints switch them on one by one.
+    static void setSlotsTappable(bool tappable);
+
+    void clickOnOnButton(Ref<Object> objectToOff);
+
+    void onCreate() override;
+    int startOrder() const override;
+    static void describe(Schema<Tutorial>& schema);
+
+private:
+    void showHint(const std::string& text, Ref<Object> slot);
+    void putHandOn(Ref<Node> target);
+    Routine startClicking1();
+    Routine startMovingHand();
+};
+
+void registerTutorial(Registry& registry);
+
+} // namespace marvoni
