@@ -1,0 +1,10 @@
+// The shop, advertising, bundles, feedback, analytics and reminders.
+#pragma once
+
+namespace marvoni {
+
+class Registry;
+
+void registerServices(Registry& registry);
+
+} // namespace marvoni
