@@ -42,6 +42,9 @@ float sceneLoadProgress();
 /// Ends the game after this step.
 void quitGame();
 
+/// Builds the prefab at a path like "common/prefabs/coin.json" as the last object of the scene.
+Ref<Object> instantiate(const std::string& prefabFile);
+
 /// The unnamed object above the scene and the kept objects.
 Ref<Object> stageRoot();
 

@@ -29,14 +29,14 @@ protected:
     ~DragHandler() = default;
 };
 
-enum class Key { backspace, erase, left, right, home, end, enter, paste };
+enum class EditKey { backspace, erase, left, right, home, end, enter, paste };
 
 /// Holds the focus from a tap on it until a press elsewhere.
 class FocusHandler {
 public:
     virtual void onFocus(bool gained) = 0;
     virtual void onTyped(const std::string& text) {}
-    virtual void onKey(Key key) {}
+    virtual void onKey(EditKey key) {}
 
 protected:
     ~FocusHandler() = default;

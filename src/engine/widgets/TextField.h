@@ -25,7 +25,7 @@ public:
     void onTap() override {}
     void onFocus(bool gained) override;
     void onTyped(const std::string& text) override;
-    void onKey(Key key) override;
+    void onKey(EditKey key) override;
     static void describe(Schema<TextField>& schema);
 
 private:

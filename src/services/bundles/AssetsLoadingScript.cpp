@@ -102,7 +102,8 @@ void AssetsLoadingScript::request(bool levelMap, int index) {
                       : (low ? lowQualityTableLinks : highQualityTableLinks).at(index);
     if (dlcUrl.find("://") == std::string::npos)
         dlcUrl = addressOfFile(providers().gameDirectory + '/' + dlcUrl);
-    filePath = cacheDirectory() + '/' + (levelMap ? assetLevelMapBundleNames[index] : assetTableBundleNames[index]) + ".zip";
+    filePath =
+        cacheDirectory() + '/' + (levelMap ? assetLevelMapBundleNames[index] : assetTableBundleNames[index]) + ".zip";
     isLevelMapAsset = levelMap;
     counter = index;
 

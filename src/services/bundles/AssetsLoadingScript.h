@@ -15,8 +15,10 @@ class AssetsLoadingScript : public Component {
 public:
     static inline Ref<AssetsLoadingScript> instance;
 
-    template <class Value> using PerTable = std::array<Value, tableBundleScenes.size()>;
-    template <class Value> using PerLevelMap = std::array<Value, levelMapBundleScenes.size()>;
+    template <class Value>
+    using PerTable = std::array<Value, tableBundleScenes.size()>;
+    template <class Value>
+    using PerLevelMap = std::array<Value, levelMapBundleScenes.size()>;
 
     Ref<Object> DLC_canvas;
     Ref<Text> ShowText;

@@ -9,8 +9,7 @@
 namespace marvoni {
 
 inline constexpr std::array<std::string_view, 10> tableBundleScenes = {
-    "Table 6",  "Table 7",  "Table 8",  "Table 9",  "Table 10",
-    "Table 11", "Table 12", "Table 13", "MG Table", "Table 14"};
+    "Table 6", "Table 7", "Table 8", "Table 9", "Table 10", "Table 11", "Table 12", "Table 13", "MG Table", "Table 14"};
 
 inline constexpr std::array<std::string_view, 4> levelMapBundleScenes = {"Level Map Table 11", "Level Map Table 12",
                                                                          "Level Map Table 13", "Event 2"};

@@ -48,8 +48,14 @@ public:
     static void describe(Schema<Shop>& schema);
 
 private:
-    template <const auto& productId> void buyProduct() { buyBundle(productId); }
-    template <int index> void buyPack(int price) { buyPackForGems(index, price); }
+    template <const auto& productId>
+    void buyProduct() {
+        buyBundle(productId);
+    }
+    template <int index>
+    void buyPack(int price) {
+        buyPackForGems(index, price);
+    }
     void buyPackForGems(int index, int price);
     void assignPricesFun();
     void showStock();
