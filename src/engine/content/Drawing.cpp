@@ -202,6 +202,12 @@ private:
         pugi::xml_document part;
         compose(part, *path, Variants(words.begin() + 1, words.end()), source.variants, depth);
 
+        // SDL2_image takes the end of a group in <defs> for the end of the group around it, and would lose the part's
+        // transform. The part's uses are expanded by now, so those groups can go.
+        for (auto defs : part.document_element().children("defs"))
+            while (defs.remove_child("g")) {
+            }
+
         // The part looks as it does by itself, whatever outline the group around it has.
         auto inner = group.append_child("g");
         inner.append_attribute("stroke") = "none";
