@@ -1,0 +1,44 @@
+// A machine that ends each run with a batch: one copy of its product, and one more for each upgrade. Copies that find
+// no room are lost.
+#pragma once
+
+#include "shift/kitchen/Maker.h"
+
+namespace marvoni {
+
+class BatchMaker : public Maker {
+public:
+    void startMaker() override;
+
+protected:
+    virtual void deliverBatch();
+    /// A finished copy of a template, where the template stands.
+    virtual Ref<Food> makeCopy(Ref<Food> product, int copyNumber);
+    /// False when there is no room for it.
+    virtual bool deliver(Ref<Food> copy);
+};
+
+/// A batch maker that is seen at work in frames of its own picture, as a cake being cut: three frames a run, and three
+/// more for each upgrade.
+class FrameCutMaker : public BatchMaker {
+public:
+    // The frames for each upgrade level.
+    std::vector<Picture> cake1CuttAnimation;
+    std::vector<Picture> cake2CuttAnimation;
+    std::vector<Picture> cake3CuttAnimation;
+    /// The next frame; a run carries on where the last one stopped.
+    int counterOfCake = 0;
+
+    static void describe(Schema<FrameCutMaker>& schema);
+
+protected:
+    void beginWork() override;
+    void endWork() override;
+
+private:
+    Routine cut();
+
+    RoutineHandle cuttingCoroutine;
+};
+
+} // namespace marvoni

@@ -1,0 +1,35 @@
+// How the kitchen talks to the tutorial: which id a device sends on which level, and which taps put the hint away.
+#pragma once
+
+#include "core/Key.h"
+
+#include <vector>
+
+namespace marvoni {
+
+struct Hint {
+    static constexpr int anyLevel = 0;
+
+    int level = anyLevel;
+    Key id;
+    /// A tutorial step that must have been shown first.
+    Key onlyAfter;
+};
+
+using Hints = std::vector<Hint>;
+
+/// Sends the id for the level being played. False when there is none.
+bool sendHint(const Hints& hints);
+
+/// When a tap hides the tutorial's hint. A step key stands for "once that step has been shown".
+struct HintOff {
+    enum When { never, always, onFirstTap, afterStep };
+
+    constexpr HintOff(When when = never) : when(when) {}
+    constexpr HintOff(Key step) : when(afterStep), step(step) {}
+
+    When when;
+    Key step;
+};
+
+} // namespace marvoni

@@ -1,0 +1,46 @@
+#include "shift/kitchen/Kitchen.h"
+
+#include "shift/kitchen/Dustbin.h"
+#include "shift/kitchen/ItemManager.h"
+#include "shift/kitchen/KitchenRows.h"
+#include "shift/kitchen/MakerManager.h"
+#include "shift/kitchen/PlateManager.h"
+#include "shift/kitchen/ReadyToServeItemHolderManager.h"
+#include "shift/kitchen/StoveManager.h"
+#include "shift/kitchen/TimerBubble.h"
+
+namespace marvoni {
+
+void registerKitchen(Registry& registry) {
+    registry.add<UpgradeLook>("UpgradeLook");
+    registry.add<TimerBubble>("TimerBubble");
+    registry.add<KitchenObject>("KitchenObject");
+
+    registry.add<Food, KitchenObject>("Food");
+    registry.add<TappingItems, Food>("TappingItems");
+    registry.add<Item, TappingItems>("Item");
+    registry.add<CookingItem, Item>("CookingItem");
+    registry.add<AdOns, Item>("AdOns");
+    registry.add<OrderServingScript, Food>("OrderServingScript");
+    registry.add<Plate, OrderServingScript>("Plate");
+    registry.add<ReadyToServeItems, OrderServingScript>("ReadyToServeItems");
+    registry.add<ServedProduct, ReadyToServeItems>("ServedProduct");
+    registry.add<PlatedProduct, ReadyToServeItems>("PlatedProduct");
+
+    registry.add<Stove, KitchenObject>("Stove");
+    registry.add<CookBurnStove, Stove>("CookBurnStove");
+    registry.add<Maker, KitchenObject>("Maker");
+    registry.add<BatchMaker, Maker>("BatchMaker");
+    registry.add<FrameCutMaker, BatchMaker>("FrameCutMaker");
+    registry.add<ReadyToServeItemHolder, KitchenObject>("ReadyToServeItemHolder");
+    registry.add<Dustbin>("Dustbin");
+
+    registry.add<ItemManager>("ItemManager");
+    registry.add<StoveManager>("StoveManager");
+    registry.add<PlateManager>("PlateManager");
+    registry.add<MakerManager>("MakerManager");
+    registry.add<ReadyToServeItemHolderManager>("ReadyToServeItemHolderManager");
+    registry.add<OrderImagesHandler>("OrderImagesHandler");
+}
+
+} // namespace marvoni

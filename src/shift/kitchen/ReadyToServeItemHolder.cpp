@@ -1,0 +1,81 @@
+#include "shift/kitchen/ReadyToServeItemHolder.h"
+
+#include "core/GameEconomy.h"
+#include "engine/objects/Schema.h"
+#include "shift/kitchen/ReadyToServeItems.h"
+
+namespace marvoni {
+
+void ReadyToServeItemHolder::describe(Schema<ReadyToServeItemHolder>& schema) {
+    schema.field("unlockNumber", &ReadyToServeItemHolder::unlockNumber)
+        .field("positionOfItem", &ReadyToServeItemHolder::positionOfItem)
+        .field("reachingTime", &ReadyToServeItemHolder::reachingTime)
+        .field("itemInHolder", &ReadyToServeItemHolder::itemInHolder)
+        .state("occupant", &ReadyToServeItemHolder::occupant)
+        .state("isFree", &ReadyToServeItemHolder::isFree)
+        .state("isLocked", &ReadyToServeItemHolder::isLocked);
+}
+
+void ReadyToServeItemHolder::upgradeHolders() {
+    const int level = upgradeLevel(row.upgradeKey);
+    if (level < unlockNumber || economy().getPreffrenceValue(GameConstants::levelNumber) < row.needsProgress)
+        return;
+    showUpgradeLevel(level);
+    isFree = true;
+    isLocked = false;
+    show();
+}
+
+bool ReadyToServeItemHolder::accepts(const Food& item) const {
+    return isFree && !isLocked && item.isAnyOf(row.takes);
+}
+
+void ReadyToServeItemHolder::placeItemOnPosition(Ref<Food> item) {
+    isFree = false;
+    occupant = item;
+    item->readyToserveItemHolder = this;
+    flight = startChain(flyIn(item));
+    sendHint(row.hints);
+}
+
+Routine ReadyToServeItemHolder::flyIn(Ref<Food> item) {
+    item->liftAboveKitchen();
+    scaleTo(item, 1, reachingTime);
+    co_await moveTo(item, positionOfItem.at(0)->position(), reachingTime);
+    co_await moveTo(item, positionOfItem.at(1)->position(), reachingTime);
+    item->setParent(this);
+    item->setScale(1);
+    itemInHolder = item;
+    serveItemInHolders();
+}
+
+bool ReadyToServeItemHolder::takeTopping(Ref<Food> topping) {
+    return occupant && !occupant->isInFlight && occupant->takeTopping(topping);
+}
+
+void ReadyToServeItemHolder::endFlyIn() {
+    if (!occupant || itemInHolder == occupant)
+        return;
+    flight.stop();
+    killAnimations(occupant);
+}
+
+void ReadyToServeItemHolder::release() {
+    endFlyIn();
+    isFree = true;
+    occupant = nullptr;
+    itemInHolder = nullptr;
+}
+
+void ReadyToServeItemHolder::autoServePowerUpisActive() {
+    isAutoServeOn = true;
+    if (const auto product = (occupant ? occupant : itemInHolder).as<ReadyToServeItems>())
+        product->autoServePowerUpisActive();
+}
+
+void ReadyToServeItemHolder::serveItemInHolders() {
+    if (const auto product = itemInHolder.as<ReadyToServeItems>(); product && isAutoServeOn)
+        product->serveOrderAuto();
+}
+
+} // namespace marvoni

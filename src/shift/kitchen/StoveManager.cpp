@@ -1,0 +1,50 @@
+#include "shift/kitchen/StoveManager.h"
+
+#include "core/SoundManager.h"
+#include "engine/objects/Schema.h"
+#include "shift/kitchen/CookingItem.h"
+#include "shift/kitchen/Stove.h"
+
+namespace marvoni {
+
+void StoveManager::describe(Schema<StoveManager>& schema) {
+    schema.link("stoves", &StoveManager::stoves);
+}
+
+bool StoveManager::placeItemOnStove(Ref<CookingItem> item) {
+    for (const auto& stove : stoves) {
+        if (!stove->accepts(*item))
+            continue;
+        sounds().itemTapSound();
+        stove->getItem(item);
+        return true;
+    }
+    return false;
+}
+
+void StoveManager::upgradeStoves() {
+    for (const auto& stove : stoves)
+        stove->upgradeItems();
+}
+
+void StoveManager::noBurntPowerUp() {
+    for (const auto& stove : stoves)
+        stove->noBurnMode = true;
+}
+
+void StoveManager::activeInstantCooking() {
+    for (const auto& stove : stoves)
+        stove->isInstantCook = true;
+}
+
+void StoveManager::stopGame() {
+    for (const auto& stove : stoves)
+        stove->stopGame();
+}
+
+void StoveManager::resumeGame() {
+    for (const auto& stove : stoves)
+        stove->resumeGame();
+}
+
+} // namespace marvoni
