@@ -60,9 +60,9 @@ void UpgradeCard::offerStepAfter(int level) {
         advantageTo = advantageFrom - effectFactor;
     }
 
-    if (level == 0 && row.hint && progress() == row.hint->level) {
+    if (level == 0 && row.hint.level > 0 && progress() == row.hint.level) {
         recommendationMark->show();
-        setPrice(std::max(0, economy().get(TOTAL_COINS_OF_GAME) - row.hint->margin));
+        setPrice(std::max(0, economy().get(SET_GET_TOTAL_COINS_OF_GAME) - row.hint.margin));
     } else {
         setPrice(row.coins[level]);
     }
@@ -90,7 +90,7 @@ int UpgradeCard::levelForRecommendation() const {
 }
 
 int UpgradeCard::progress() const {
-    const std::string event = set.isEvent ? saved().getString(selectedEventName, "EVENT_1") : "";
+    const std::string event = set.isEvent ? saved().getString(selectedEventName, event1Name) : "";
     return economy().getPreffrenceValue(GameConstants::levelNumber + event);
 }
 

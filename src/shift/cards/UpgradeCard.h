@@ -20,12 +20,21 @@ struct Steps {
     int second;
 };
 
+/// Steps that a row may leave out, so that the usual ones apply.
+struct OptionalSteps : std::optional<Steps> {
+    constexpr OptionalSteps() = default;
+    constexpr OptionalSteps(Steps steps) : optional(steps) {}
+    constexpr OptionalSteps(int both) : optional(Steps(both)) {}
+    constexpr OptionalSteps(int first, int second) : optional(Steps(first, second)) {}
+};
+
 /// A recommendation level that no player reaches.
 inline constexpr int neverRecommended = 1000;
 
 /// Makes sure that a beginner can buy a device: with exactly this progress, its first step is marked and costs all the
 /// player's coins but the margin.
 struct FirstPurchaseHint {
+    /// 0 for no hint.
     int level = 0;
     int margin = 0;
 };
@@ -45,13 +54,13 @@ struct CardRow {
     /// A stove's burning time, or a second price, which the card shows summed with the first.
     Property alsoRaises;
     /// Unless given, two seconds more than `by` for a burning time, and the same as `by` for a price.
-    std::optional<Steps> alsoBy;
+    OptionalSteps alsoBy;
     /// The quantities shown, where they are not the usual ones: 1 to 1 for a price, 1 to 2 and 2 to 3 for a device.
-    std::optional<Steps> quantityFrom;
-    std::optional<Steps> quantityTo;
+    OptionalSteps quantityFrom;
+    OptionalSteps quantityTo;
     /// Where it differs from its set's.
-    std::optional<Steps> recommendedAt;
-    std::optional<FirstPurchaseHint> hint;
+    OptionalSteps recommendedAt;
+    FirstPurchaseHint hint;
 };
 
 /// What holds for all the cards of a restaurant.
