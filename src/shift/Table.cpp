@@ -1,0 +1,251 @@
+#include "shift/Table.h"
+
+#include "core/AchievmentAndMissionHandler.h"
+#include "core/GameConstants.h"
+#include "core/GameEconomy.h"
+#include "core/SoundManager.h"
+#include "engine/Stage.h"
+#include "engine/effects/Animator.h"
+#include "engine/objects/Schema.h"
+#include "shift/boosts/PowerUp.h"
+#include "shift/customers/CoolCandies.h"
+#include "shift/customers/CustomerManager.h"
+#include "shift/hud/Combo.h"
+#include "shift/hud/TargetedScript.h"
+#include "shift/kitchen/Dustbin.h"
+#include "shift/kitchen/ItemManager.h"
+#include "shift/kitchen/MakerManager.h"
+#include "shift/kitchen/OrderImagesHandler.h"
+#include "shift/kitchen/PlateManager.h"
+#include "shift/kitchen/ReadyToServeItemHolderManager.h"
+#include "shift/kitchen/StoveManager.h"
+#include "shift/screens/UiMAnager.h"
+#include "tutorial/Tutorial.h"
+
+#include <algorithm>
+
+namespace marvoni {
+namespace {
+
+constexpr float secondsToFirstCustomer = 3;
+constexpr float secondsBetweenFirstCustomers[] = {5, 7, 9};
+
+template <class Levels>
+bool lists(const Levels& levels, int level) {
+    return std::ranges::find(levels, level) != std::ranges::end(levels);
+}
+
+} // namespace
+
+void Table::describe(Schema<Table>& schema) {
+    schema.link("plateManager", &Table::plateManager)
+        .link("stoveManager", &Table::stoveManager)
+        .link("customerManager", &Table::customerManager)
+        .link("itemManager", &Table::itemManager)
+        .link("readyToServeItemHolderManager", &Table::readyToServeItemHolderManager)
+        .link("makerManager", &Table::makerManager)
+        .link("coolCandiesManager", &Table::coolCandiesManager)
+        .link("dustbin", &Table::dustbin)
+        .link("orderImagesHandler", &Table::orderImagesHandler)
+        .link("combo", &Table::combo)
+        .field("AnimationButton", &Table::AnimationButton)
+        .field("unlockItemsbyLevel", &Table::unlockItemsbyLevel)
+        .field("tutorialLevel", &Table::tutorialLevel)
+        .field("unlockItemTutorialLevels", &Table::unlockItemTutorialLevels)
+        .field("isEventTable", &Table::isEventTable)
+        .state("subLevelNumber", &Table::subLevelNumber)
+        .state("targetLKeys", &Table::targetLKeys)
+        .state("unlockItemNumber", &Table::unlockItemNumber)
+        .state("unlockItemCounter", &Table::unlockItemCounter)
+        .state("isUnlockItemTutorial", &Table::isUnlockItemTutorial)
+        .state("isFirstLevelTutorial", &Table::isFirstLevelTutorial)
+        .state("isFourCustomersSent", &Table::isFourCustomersSent)
+        .state("doubleCoinsOn", &Table::doubleCoinsOn);
+}
+
+std::string Table::levelName(const std::string& separator) const {
+    return std::to_string(levelNumber) + separator + std::to_string(subLevelNumber + 1);
+}
+
+void Table::playGame() {
+    subLevelNumber = economy().subLevelNumber;
+    targetLKeys = economy().targetKeys;
+    takeUpLevel(economy());
+    sounds().playGamePlayMusic(gpNumber);
+    orderImagesHandler->LoadOrderImages();
+    unlockItems();
+    customerManager->setTotalTimeOfCustomer(targetLCustomerTime);
+
+    isUnlockItemTutorial = lists(unlockItemTutorialLevels, levelNumber);
+    isFirstLevelTutorial = !isUnlockItemTutorial && levelNumber == tutorialLevel && subLevelNumber == 0;
+    doOffClicksOfObjectsForTutorial();
+    if (isUnlockItemTutorial || isFirstLevelTutorial)
+        start(startTutorial());
+    else
+        startSendCustomers();
+
+    if (saved().getInt(isRemoveAds) == 0) {
+        AnimationButton->show();
+        start(playAdAnimation());
+    }
+    uiManager->activeAnyPowerUpAvailable();
+    UpgradeAllItems();
+}
+
+void Table::unlockItems() {
+    unlockItemNumber = economy().unlockItemNumbers;
+    for (const int number : unlockItemNumber) {
+        const auto item = unlockItemsbyLevel.at(number);
+        saved().setInt(unlockItemsStatus + item->name(), 1);
+        item->show();
+    }
+}
+
+void Table::doOffClicksOfObjectsForTutorial() {
+    const bool isFirstShift = subLevelNumber == 0 && lists(levelNumberForTutorial, levelNumber);
+    const std::string key = tutorialLevel1Status + levelNumber;
+    if ((isFirstShift || isUnlockItemTutorial) && saved().getInt(key) == 0) {
+        saved().setInt(key, 1);
+        Tutorial::setSlotsTappable(false);
+    }
+}
+
+Routine Table::startTutorial() {
+    co_await wait(secondsToFirstCustomer);
+    commonThingsOnCustomerSend();
+}
+
+Routine Table::startSendingCustomer() {
+    Tutorial::setSlotsTappable(true);
+    co_await wait(secondsToFirstCustomer);
+    isFourCustomersSent = true;
+    uiManager->runClock();
+    commonThingsOnCustomerSend();
+    for (const float seconds : secondsBetweenFirstCustomers) {
+        co_await wait(seconds);
+        commonThingsOnCustomerSend();
+    }
+}
+
+void Table::commonThingsOnCustomerSend() {
+    const auto firstOrders = levelDataList.empty() ? 0 : levelDataList.front().size();
+    if (unlockItemCounter < int(std::min(unlockItemNumber.size(), firstOrders))) {
+        ++unlockItemCounter;
+        sendCutomer();
+    } else if (!isFourCustomersSent && !isFirstLevelTutorial) {
+        isUnlockItemTutorial = false;
+        startSendCustomers();
+    } else {
+        sendCutomer();
+    }
+}
+
+bool Table::sendCustomerWithOrder() {
+    return customerManager->sendCustomerWithOrder(idsOfOrders, currentTask);
+}
+
+Routine Table::playAdAnimation() {
+    while (!isGameCompleted) {
+        co_await wait(10);
+        AnimationButton->get<Animator>()->stop();
+        co_await wait(5);
+        AnimationButton->get<Animator>()->play();
+    }
+}
+
+void Table::getAndSetTargetesThing(int rewardOfItems, int dishesServed, bool isAngery) {
+    currentCoins += doubleCoinsOn ? 2 * rewardOfItems : rewardOfItems;
+    if (currentTask == MainTarget::dishes)
+        serveDishes += dishesServed;
+    if (currentTask == MainTarget::thumbsUp && !isAngery)
+        ++thumbsUp;
+    uiManager->showGemsAndCoins();
+    uiManager->targetedScript->addToTarget(progress());
+}
+
+void Table::levelCompleted() {
+    end();
+    economy().add(SET_GET_TOTAL_COINS_OF_GAME, currentCoins + combo->comboCoins);
+    uiManager.as<UiMAnager>()->completeLevelOrAskForRating();
+}
+
+int Table::getComboCoins() {
+    achievements().add(CUSTOMER_SATISFACTION, combo->comboCoins);
+    achievements().add(REWARDED_CHEF, combo->comboCoins);
+    return combo->comboCoins;
+}
+
+void Table::clickedOnItemForServing(Ref<OrderServingScript> item) {
+    customerManager->clickedOnItem(item);
+}
+
+void Table::serveReadyItems() {
+    plateManager->serveReadyItems();
+    readyToServeItemHolderManager->serveItemsInHolder();
+}
+
+void Table::UpgradeAllItems() {
+    stoveManager->upgradeStoves();
+    plateManager->upgradePlates();
+    readyToServeItemHolderManager->upgradeHolders();
+    makerManager->upgradeMakers();
+    coolCandiesManager->upgradeCandies();
+    itemManager->upgradeItems();
+}
+
+void Table::activePowerUp(int number) {
+    switch (number) {
+    case PowerUp::happyCustomers:
+        return customerManager->activeHappyCustomerPowerUp();
+    case PowerUp::noBurning:
+        return stoveManager->noBurntPowerUp();
+    case PowerUp::instantCooking:
+        return activeInstantCookBoost();
+    case PowerUp::doubleCoins:
+        doubleCoinsOn = true;
+        return;
+    case PowerUp::autoServe:
+        return autoServePowerUpisActive();
+    }
+}
+
+void Table::activeInstantCookBoost() {
+    stoveManager->activeInstantCooking();
+    itemManager->instantCookPowerUp();
+    itemManager->activeInstantCooking();
+    makerManager->activeInstantMaking();
+}
+
+void Table::autoServePowerUpisActive() {
+    plateManager->autoServePowerUpisActive();
+    readyToServeItemHolderManager->autoServePowerUpisActive();
+    makerManager->autoServePowerUpisActive();
+    customerManager->autoServePowerUpisActive();
+    serveReadyItems();
+}
+
+void Table::stopGame() {
+    customerManager->stopGame();
+    stoveManager->stopGame();
+    makerManager->stopGame();
+}
+
+void Table::resumeGame() {
+    customerManager->resumeGame();
+    stoveManager->resumeGame();
+    makerManager->resumeGame();
+}
+
+void Table::updateCandies() {
+    coolCandiesManager->updateCandies();
+}
+
+void Table::giveFullTimeToAllCustomer() {
+    customerManager->giveFullTimeToAllCustomer();
+}
+
+void Table::sendAllCustomersBack() {
+    customerManager->resetCustomer();
+}
+
+} // namespace marvoni

@@ -1,0 +1,117 @@
+#include "shift/screens/GameComplete.h"
+
+#include "core/GameConstants.h"
+#include "core/GameEconomy.h"
+#include "core/SoundManager.h"
+#include "engine/Stage.h"
+#include "engine/objects/Schema.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "services/analytics/Analytics.h"
+#include "shift/Table.h"
+#include "shift/screens/ShiftScreen.h"
+
+#include <array>
+
+namespace marvoni {
+namespace {
+
+constexpr std::array gemsByJob{2, 3, 5};
+enum Line { coinsLine, gemsLine, keyLine, comboLine };
+
+} // namespace
+
+void GameComplete::describe(Schema<GameComplete>& schema) {
+    schema.field("nextButtons", &GameComplete::nextButtons)
+        .field("nextButtonPos", &GameComplete::nextButtonPos)
+        .field("keyText", &GameComplete::keyText)
+        .field("comboText", &GameComplete::comboText)
+        .field("sideTargetSprite", &GameComplete::sideTargetSprite)
+        .state("randomGemsToAdd", &GameComplete::randomGemsToAdd)
+        .action("openSocialPage", &GameComplete::openSocialPage);
+}
+
+Ref<Table> GameComplete::restaurant() const {
+    return table.as<Table>();
+}
+
+void GameComplete::levelCompleted() {
+    randomGemsToAdd = gemsByJob.at(restaurant()->subLevelNumber);
+    economy().add(SET_GET_TOTAL_GEMS_OF_GAME, randomGemsToAdd);
+    storeProgress();
+    saved().setInt(coinsAndGemsAnimationPlay, 1);
+    logLevelUp("Level_Completed " + table->levelName(" - "));
+    LevelEnd::levelCompleted();
+}
+
+void GameComplete::storeProgress() {
+    const Table& shift = *restaurant();
+    const std::string level = std::to_string(shift.levelNumber);
+    const std::string event = shift.isEventTable ? saved().getString(selectedEventName, event1Name) : "";
+    const std::string highestLevel = GameConstants::levelNumber + event;
+    if (saved().getInt(highestLevel) < shift.levelNumber)
+        saved().setInt(highestLevel, shift.levelNumber);
+    saved().setInt((shift.isEventTable ? eventLettersGot : keyGot) + event + level, shift.targetLKeys);
+    saved().setInt(highestLevel + subLevels + level, shift.subLevelNumber + 1);
+}
+
+Routine GameComplete::countTotalCoins() {
+    co_await countUp(table->currentCoins);
+    co_await popLine(gemsLine);
+    for (const auto& button : nextButtons)
+        button->show();
+    gemsText->setNumber(randomGemsToAdd);
+    co_await settleLine(gemsLine);
+
+    sounds().itemUnlockSound();
+    co_await popLine(keyLine);
+    keyText->setNumber(restaurant()->targetLKeys);
+    co_await settleLine(keyLine);
+
+    sounds().itemUnlockSound();
+    co_await popLine(comboLine);
+    comboText->text = "+" + std::to_string(restaurant()->getComboCoins());
+    co_await settleLine(comboLine);
+}
+
+Routine GameComplete::countUp(int coins) {
+    constexpr int randomTicks = 19;
+    co_await popLine(coinsLine);
+    start(settleLine(coinsLine));
+    for (int tick = 0; tick < randomTicks; ++tick) {
+        sounds().coinsCountSound(0.5f);
+        totalCoinsText->setNumber(coins > 0 ? randomInt(0, coins) : 0);
+        co_await wait(0.1f);
+    }
+    sounds().coinsCountSound(0.5f);
+    totalCoinsText->setNumber(coins);
+    sounds().coinsAddSound();
+}
+
+void GameComplete::levelFailed() {
+    logLevelEnd("Level_Failed " + table->levelName(" - "));
+    economy().subtract(SET_GET_TOTAL_ENERGY_OF_GAME, 1);
+    sideTarget->setPictureAtNativeSize(sideTargetSprite.at(table->sideTarget));
+    LevelEnd::levelFailed();
+}
+
+void GameComplete::rewardOnRewardedVideo() {
+    const int reward = 2 * table->currentCoins;
+    start(countUp(reward));
+    economy().add(SET_GET_TOTAL_COINS_OF_GAME, reward);
+    table->uiManager->showCoins();
+    sounds().coinsCountSound();
+    nextButtons.at(1)->hide();
+    nextButtons.at(0)->setPosition(nextButtonPos->position());
+}
+
+void GameComplete::clickOnReplay() {
+    saved().setInt(selectedSubLevelNumber, restaurant()->subLevelNumber);
+    LevelEnd::clickOnReplay();
+}
+
+void GameComplete::openSocialPage() {
+    sounds().buttonSound();
+}
+
+} // namespace marvoni

@@ -1,0 +1,69 @@
+#include "shift/screens/LoadingPanel.h"
+
+#include "core/keys/SavedState.h"
+#include "engine/Stage.h"
+#include "engine/objects/Schema.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "services/ads/OrvaneAds.h"
+
+#include <cmath>
+
+namespace marvoni {
+namespace {
+
+constexpr int loadsBetweenInterstitials = 6;
+constexpr float lastTipAtProgress = 0.95f;
+constexpr float secondsPerTip = 2;
+
+void countLoad() {
+    int loads = saved().getInt(adsCounter);
+    if (loads >= loadsBetweenInterstitials) {
+        OrvaneAds::Show_Interstatial();
+        loads = 0;
+    }
+    saved().setInt(adsCounter, loads + 1);
+}
+
+} // namespace
+
+void LoadingPanel::describe(Schema<LoadingPanel>& schema) {
+    schema.field("fillLoadingImage", &LoadingPanel::fillLoadingImage)
+        .field("loadingProgessNumber", &LoadingPanel::loadingProgessNumber)
+        .field("tipsText", &LoadingPanel::tipsText)
+        .field("Tips", &LoadingPanel::Tips)
+        .field("percentSign", &LoadingPanel::percentSign);
+}
+
+void LoadingPanel::load(const std::string& sceneName) {
+    if (isActive())
+        return;
+    show();
+    start(loadAsync(sceneName));
+}
+
+Routine LoadingPanel::loadAsync(std::string sceneName) {
+    countLoad();
+    const RoutineHandle tips = start(showTips());
+    saved().setString(selectedSceneName, sceneName);
+    loadSceneGradually(sceneName);
+    while (isLoadingScene()) {
+        const float progress = sceneLoadProgress();
+        loadingProgessNumber->text = std::to_string(std::lround(progress * 100)) + percentSign;
+        fillLoadingImage->fillAmount = progress;
+        if (progress >= lastTipAtProgress)
+            tips.stop();
+        co_await nextStep();
+    }
+    // Still here, so the scene could not be loaded: give the screen back.
+    hide();
+}
+
+Routine LoadingPanel::showTips() {
+    while (true) {
+        tipsText->text = Tips.at(randomInt(0, int(Tips.size())));
+        co_await wait(secondsPerTip);
+    }
+}
+
+} // namespace marvoni
