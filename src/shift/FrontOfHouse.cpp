@@ -46,7 +46,7 @@ void registerFrontOfHouse(Registry& registry) {
 
     registry.add<Dialog>("Dialog");
     registry.add<LoadingPanel>("LoadingPanel");
-    registry.add<UI>("UI");
+    registry.add<UI, ShopHost>("UI");
     registry.add<ShiftScreen, UI>("ShiftScreen");
     registry.add<UiMAnager, ShiftScreen>("UiMAnager");
     registry.add<LevelEnd>("LevelEnd");

@@ -7,7 +7,7 @@
 #include "engine/objects/Schema.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "services/analytics/Analytics.h"
+#include "services/AnalyticsInit.h"
 #include "shift/Table.h"
 #include "shift/screens/ShiftScreen.h"
 
@@ -40,7 +40,7 @@ void GameComplete::levelCompleted() {
     economy().add(SET_GET_TOTAL_GEMS_OF_GAME, randomGemsToAdd);
     storeProgress();
     saved().setInt(coinsAndGemsAnimationPlay, 1);
-    logLevelUp("Level_Completed " + table->levelName(" - "));
+    logLevelResult(true, table->levelNumber, restaurant()->subLevelNumber + 1);
     LevelEnd::levelCompleted();
 }
 
@@ -89,7 +89,7 @@ Routine GameComplete::countUp(int coins) {
 }
 
 void GameComplete::levelFailed() {
-    logLevelEnd("Level_Failed " + table->levelName(" - "));
+    logLevelResult(false, table->levelNumber, restaurant()->subLevelNumber + 1);
     economy().subtract(SET_GET_TOTAL_ENERGY_OF_GAME, 1);
     sideTarget->setPictureAtNativeSize(sideTargetSprite.at(table->sideTarget));
     LevelEnd::levelFailed();

@@ -16,7 +16,6 @@ namespace {
 
 constexpr Pop grandOpening{1.2f, 0.3f, 1, 0.3f};
 constexpr float secondsPerReveal = 0.2f;
-constexpr int endsBetweenInterstitials = 2;
 
 } // namespace
 
@@ -48,7 +47,7 @@ void LevelEnd::levelCompleted() {
     start(countTotalCoins());
     for (const auto& particles : starsParticles)
         particles->show();
-    callAd();
+    OrvaneAds::countLevelEnd();
 }
 
 void LevelEnd::levelFailed() {
@@ -62,7 +61,7 @@ void LevelEnd::levelFailed() {
     targetTextForLevelFail.at(0)->setNumber(table->progress());
     targetTextForLevelFail.at(1)->text = "/" + std::to_string(table->target());
     openDialog(levelFailDialogue, grandOpening, [] { setTimeScale(0); });
-    callAd();
+    OrvaneAds::countLevelEnd();
 }
 
 Routine LevelEnd::popLine(int line) {
@@ -74,16 +73,6 @@ Routine LevelEnd::popLine(int line) {
 Routine LevelEnd::settleLine(int line) {
     scaleTo(combinationOfReward.at(line), 1.f, secondsPerReveal);
     co_await wait(secondsPerReveal);
-}
-
-void LevelEnd::callAd() {
-    const std::string key = adsCounter + "GameComplete";
-    int ends = saved().getInt(key);
-    if (ends == endsBetweenInterstitials) {
-        OrvaneAds::Show_Interstatial();
-        ends = 0;
-    }
-    saved().setInt(key, ends + 1);
 }
 
 void LevelEnd::clickOnReplay() {

@@ -43,9 +43,6 @@ protected:
     virtual Routine countTotalCoins() = 0;
     Routine popLine(int line);
     Routine settleLine(int line);
-
-private:
-    void callAd();
 };
 
 } // namespace marvoni

@@ -12,18 +12,8 @@
 namespace marvoni {
 namespace {
 
-constexpr int loadsBetweenInterstitials = 6;
 constexpr float lastTipAtProgress = 0.95f;
 constexpr float secondsPerTip = 2;
-
-void countLoad() {
-    int loads = saved().getInt(adsCounter);
-    if (loads >= loadsBetweenInterstitials) {
-        OrvaneAds::Show_Interstatial();
-        loads = 0;
-    }
-    saved().setInt(adsCounter, loads + 1);
-}
 
 } // namespace
 
@@ -43,7 +33,7 @@ void LoadingPanel::load(const std::string& sceneName) {
 }
 
 Routine LoadingPanel::loadAsync(std::string sceneName) {
-    countLoad();
+    OrvaneAds::countSceneLoad();
     const RoutineHandle tips = start(showTips());
     saved().setString(selectedSceneName, sceneName);
     loadSceneGradually(sceneName);

@@ -8,7 +8,7 @@
 #include "engine/objects/Schema.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "services/shop/Shop.h"
+#include "services/store/Shop.h"
 #include "shift/boosts/BoostsManager.h"
 #include "shift/screens/Dialog.h"
 
@@ -115,7 +115,7 @@ void UI::clickOnPlayOn() {
 
 void UI::clickOnHomeButton() {
     sounds().changeTrack(sounds().mainMenuMusic);
-    audio().stopEffects();
+    sounds().stopEffects();
     sounds().buttonSound();
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/objects/Component.h"
-#include "services/shop/ShopHost.h"
+#include "services/store/ShopHost.h"
 
 namespace marvoni {
 
