@@ -1,5 +1,5 @@
-// A power-up's button: locked until its level, then bought, chosen and put back with a tap. Child 0 is its mark of being
-// chosen, child 1 the badge with the number owned.
+// A power-up's button: locked until its level, then bought, chosen and put back with a tap. Child 0 is its mark of
+// being chosen, child 1 the badge with the number owned.
 #pragma once
 
 #include "engine/objects/Component.h"

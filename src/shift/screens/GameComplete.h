@@ -1,5 +1,5 @@
-// The end of a restaurant's shift. A win stores the level's progress and pays its gems, and a video pays twice its coins
-// on top; a loss costs one energy.
+// The end of a restaurant's shift. A win stores the level's progress and pays its gems, and a video pays twice its
+// coins on top; a loss costs one energy.
 #pragma once
 
 #include "services/ads/RewardPayee.h"

@@ -1,10 +1,11 @@
-#include "shift/FrontOfHouse.h"
+#include "shift/Shift.h"
 
 #include "engine/objects/Registry.h"
 #include "shift/Table.h"
 #include "shift/boosts/Boosts.h"
 #include "shift/boosts/BoostsManager.h"
 #include "shift/boosts/PowerUp.h"
+#include "shift/cards/Cards.h"
 #include "shift/customers/CoolCandies.h"
 #include "shift/customers/Customer.h"
 #include "shift/customers/CustomerManager.h"
@@ -15,6 +16,7 @@
 #include "shift/hud/MISCL.h"
 #include "shift/hud/TargetedScript.h"
 #include "shift/hud/TimerOrCustomer.h"
+#include "shift/kitchen/Kitchen.h"
 #include "shift/screens/Dialog.h"
 #include "shift/screens/GameComplete.h"
 #include "shift/screens/LoadingPanel.h"
@@ -22,7 +24,10 @@
 
 namespace marvoni {
 
-void registerFrontOfHouse(Registry& registry) {
+void registerShift(Registry& registry) {
+    registerKitchen(registry);
+    registerCards(registry);
+
     registry.add<ShiftController>("ShiftController");
     registry.add<Table, ShiftController>("Table");
 
