@@ -25,6 +25,7 @@ void GameComplete::describe(Schema<GameComplete>& schema) {
     schema.field("nextButtons", &GameComplete::nextButtons)
         .field("nextButtonPos", &GameComplete::nextButtonPos)
         .field("keyText", &GameComplete::keyText)
+        .field("letterSprite", &GameComplete::letterSprite)
         .field("comboText", &GameComplete::comboText)
         .field("sideTargetSprite", &GameComplete::sideTargetSprite)
         .state("randomGemsToAdd", &GameComplete::randomGemsToAdd)
@@ -41,6 +42,8 @@ void GameComplete::levelCompleted() {
     storeProgress();
     saved().setInt(coinsAndGemsAnimationPlay, 1);
     logLevelResult(true, table->levelNumber, restaurant()->subLevelNumber + 1);
+    if (restaurant()->isEventTable)
+        combinationOfReward.at(keyLine)->image()->picture = letterSprite;
     LevelEnd::levelCompleted();
 }
 

@@ -16,6 +16,8 @@ public:
     /// Where the first of them goes once the video button has gone.
     Ref<Object> nextButtonPos;
     Ref<Text> keyText;
+    /// What an event's levels show in place of the key.
+    Picture letterSprite;
     Ref<Text> comboText;
     /// By side target.
     std::vector<Picture> sideTargetSprite;
