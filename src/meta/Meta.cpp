@@ -1,0 +1,29 @@
+#include "meta/Meta.h"
+
+#include "engine/objects/Registry.h"
+#include "meta/map/EnergyHandler.h"
+#include "meta/map/Gift.h"
+#include "meta/map/Level.h"
+#include "meta/map/LevelAndUpgradeManager.h"
+#include "meta/map/LevelManager.h"
+#include "meta/map/UpgradeItemsManager.h"
+#include "meta/map/UpgradesAndLevelUI.h"
+
+namespace marvoni {
+
+void registerMeta(Registry& registry) {
+    registry.add<Level>("Level");
+    registry.add<EventLevel, Level>("EventLevel");
+    registry.add<LevelManager>("LevelManager");
+    registry.add<GiftBox>("GiftBox");
+    registry.add<Gift, GiftBox>("Gift");
+    registry.add<EventGift, GiftBox>("EventGift");
+    registry.add<GiftManager>("GiftManager");
+    registry.add<LevelAndUpgradeManager>("LevelAndUpgradeManager");
+    registry.add<UpgradesAndLevelUI, UI>("UpgradesAndLevelUI");
+    registry.add<UpgradeItemsManager, CardList>("UpgradeItemsManager");
+    registry.add<ExclaimationAnimationHandler>("ExclaimationAnimationHandler");
+    registry.add<EnergyHandler>("EnergyHandler");
+}
+
+} // namespace marvoni

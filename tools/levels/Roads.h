@@ -1,0 +1,20 @@
+// The map half of the level builder: each map's scenery, level buttons, key gates and gift boxes, as one prefab.
+#pragma once
+
+#include "engine/content/Data.h"
+
+#include <map>
+
+namespace marvoni {
+
+/// The levels that one restaurant holds.
+struct LevelSpan {
+    int first = 0;
+    int last = 0;
+    bool isEvent = false;
+};
+
+/// The road past the given restaurants. `plan` is content/maps/roads.json and `spans` goes by restaurant number.
+Data buildRoad(const Data& plan, const Data& restaurants, const std::map<int, LevelSpan>& spans);
+
+} // namespace marvoni
