@@ -158,7 +158,9 @@ private:
         if (hasGift) {
             // Its first level makes a number that no other box has, on any map.
             Data parameters = Data::object().set("number", first + firstHidden);
-            parameters.set("required", keysBefore(first + firstHidden)).set("levels", hidden).set("places", hiddenPlaces);
+            parameters.set("required", keysBefore(first + firstHidden))
+                .set("levels", hidden)
+                .set("places", hiddenPlaces);
             gifts.add(instance(span.isEvent ? "letter_box" : "key_box", boxPlace, parameters));
         }
     }

@@ -41,8 +41,9 @@ bool UpgradeItemsManager::checkIsAllItemsUpgraded() {
 bool UpgradeItemsManager::isAnyRecomendationAvailabe() {
     updateAllUpgrades();
     const int coins = economy().get(SET_GET_TOTAL_COINS_OF_GAME);
-    return std::ranges::any_of(
-        upgradeItems, [coins](const auto& card) { return canBeBought(card, coins) || card->isRecommendationAvailable; });
+    return std::ranges::any_of(upgradeItems, [coins](const auto& card) {
+        return canBeBought(card, coins) || card->isRecommendationAvailable;
+    });
 }
 
 void UpgradeItemsManager::upgradeAllITemStatus() {

@@ -14,6 +14,7 @@
 #include "services/bundles/AssetsLoadingScript.h"
 #include "services/store/Shop.h"
 #include "shift/screens/Dialog.h"
+#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 namespace {
@@ -124,6 +125,8 @@ void UpgradesAndLevelUI::showGiftInformation(const Progress& progress, int requi
 void UpgradesAndLevelUI::clickOnCrossButtonOfDialogue(Ref<Object> dialogue) {
     sounds().buttonSound();
     sounds().popDownSound();
+    if (dialogue == targetScreen)
+        Tutorial::offTutorial();
     closeDialog(dialogue, shrinkAway, [this] { captionForShowTarget->hide(); });
 }
 
