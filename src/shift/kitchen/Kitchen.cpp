@@ -7,7 +7,10 @@
 #include "shift/kitchen/PlateManager.h"
 #include "shift/kitchen/ReadyToServeItemHolderManager.h"
 #include "shift/kitchen/StoveManager.h"
+#include "shift/kitchen/PouringJug.h"
 #include "shift/kitchen/TimerBubble.h"
+#include "shift/kitchen/ToppedProduct.h"
+#include "shift/kitchen/TwoPhaseStove.h"
 
 namespace marvoni {
 
@@ -26,13 +29,18 @@ void registerKitchen(Registry& registry) {
     registry.add<ReadyToServeItems, OrderServingScript>("ReadyToServeItems");
     registry.add<ServedProduct, ReadyToServeItems>("ServedProduct");
     registry.add<PlatedProduct, ReadyToServeItems>("PlatedProduct");
+    registry.add<ToppedProduct, ServedProduct>("ToppedProduct");
+    registry.add<Glass, ReadyToServeItems>("Glass");
 
     registry.add<Stove, KitchenObject>("Stove");
     registry.add<CookBurnStove, Stove>("CookBurnStove");
+    registry.add<TwoPhaseStove, CookBurnStove>("TwoPhaseStove");
     registry.add<Maker, KitchenObject>("Maker");
     registry.add<BatchMaker, Maker>("BatchMaker");
     registry.add<FrameCutMaker, BatchMaker>("FrameCutMaker");
+    registry.add<PouringJug, Maker>("PouringJug");
     registry.add<ReadyToServeItemHolder, KitchenObject>("ReadyToServeItemHolder");
+    registry.add<GlassHolder, ReadyToServeItemHolder>("GlassHolder");
     registry.add<Dustbin>("Dustbin");
 
     registry.add<ItemManager>("ItemManager");
