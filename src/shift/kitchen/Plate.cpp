@@ -1,5 +1,6 @@
 #include "shift/kitchen/Plate.h"
 
+#include "core/GameEconomy.h"
 #include "core/SoundManager.h"
 #include "engine/objects/Schema.h"
 
@@ -19,7 +20,8 @@ void Plate::describe(Schema<Plate>& schema) {
 
 void Plate::upgradeItems() {
     nameOfItem = row.ingredient;
-    if (upgradeLevel(row.unlockKey) < unlockedNumber)
+    const int progress = economy().getPreffrenceValue(GameConstants::levelNumber);
+    if (upgradeLevel(row.unlockKey) < unlockedNumber || progress < row.needsProgress)
         return;
     isLocked = false;
     if (lockOfPlate)

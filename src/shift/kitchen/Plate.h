@@ -39,6 +39,8 @@ struct PlateRow {
     Key ingredient;
     HintOff hintOff;
     std::vector<PlateRoute> routes;
+    /// The levels that must have been won before it opens at all.
+    int needsProgress = 0;
 };
 
 class Plate : public OrderServingScript {
