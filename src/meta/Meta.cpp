@@ -8,6 +8,13 @@
 #include "meta/map/LevelManager.h"
 #include "meta/map/UpgradeItemsManager.h"
 #include "meta/map/UpgradesAndLevelUI.h"
+#include "meta/menu/LoadingHandler.h"
+#include "meta/menu/MainMenu.h"
+#include "meta/menu/MainMenuUI.h"
+#include "meta/rewards/Achievment.h"
+#include "meta/rewards/AchievmentAndMissionManager.h"
+#include "meta/rewards/CupCakeHandler.h"
+#include "meta/rewards/SpinWheel.h"
 
 namespace marvoni {
 
@@ -24,6 +31,13 @@ void registerMeta(Registry& registry) {
     registry.add<UpgradeItemsManager, CardList>("UpgradeItemsManager");
     registry.add<ExclaimationAnimationHandler>("ExclaimationAnimationHandler");
     registry.add<EnergyHandler>("EnergyHandler");
+    registry.add<MainMenu>("MainMenu");
+    registry.add<MainMenuUI, UI>("MainMenuUI");
+    registry.add<LoadingHandler>("LoadingHandler");
+    registry.add<SpinWheel>("SpinWheel");
+    registry.add<CupCakeHandler>("CupCakeHandler");
+    registry.add<Achievment>("Achievment");
+    registry.add<AchievmentAndMissionManager>("AchievmentAndMissionManager");
 }
 
 } // namespace marvoni

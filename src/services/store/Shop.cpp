@@ -46,6 +46,8 @@ void Shop::describe(Schema<Shop>& schema) {
         .field("infoDialogue", &Shop::infoDialogue)
         .field("infoText", &Shop::infoText)
         .field("boostersText", &Shop::boostersText)
+        .field("coinsText", &Shop::coinsText)
+        .field("gemsText", &Shop::gemsText)
         .field("buyButtonPriceText", &Shop::buyButtonPriceText)
         .field("inAppIds", &Shop::inAppIds)
         .action("clickOnEnableMode", &Shop::clickOnEnableMode)
@@ -89,6 +91,8 @@ void Shop::offButtonOfRemoveAds() {
 }
 
 void Shop::showStock() {
+    coinsText->setNumber(economy().get(SET_GET_TOTAL_COINS_OF_GAME));
+    gemsText->setNumber(economy().get(SET_GET_TOTAL_GEMS_OF_GAME));
     for (std::size_t index = 0; index < boostersText.size(); ++index)
         boostersText[index]->setNumber(economy().get(packs[index].stock));
 }
@@ -140,6 +144,7 @@ void Shop::buyPackForGems(int index, int price) {
 
 void Shop::rewardOnRewardedVideo() {
     economy().add(SET_GET_TOTAL_GEMS_OF_GAME, gemsPerVideo);
+    showStock();
     ui->showGems();
     sounds().coinsAddSound();
     freeCoinsButton->hide();

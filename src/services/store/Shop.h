@@ -28,6 +28,9 @@ public:
     Ref<Object> infoDialogue;
     Ref<Text> infoText;
     std::array<Ref<Text>, 8> boostersText;
+    /// The shop covers its host's bars, so it shows the balance itself.
+    Ref<Text> coinsText;
+    Ref<Text> gemsText;
     /// Each label shows the price of the product with the same index.
     std::vector<Ref<Text>> buyButtonPriceText;
     std::vector<std::string> inAppIds;

@@ -28,20 +28,31 @@ void LoadingPanel::describe(Schema<LoadingPanel>& schema) {
 void LoadingPanel::load(const std::string& sceneName) {
     if (isActive())
         return;
-    show();
-    start(loadAsync(sceneName));
+    open();
+    OrvaneAds::countSceneLoad();
+    saved().setString(selectedSceneName, sceneName);
+    changeScene(sceneName);
 }
 
-Routine LoadingPanel::loadAsync(std::string sceneName) {
-    OrvaneAds::countSceneLoad();
-    const RoutineHandle tips = start(showTips());
-    saved().setString(selectedSceneName, sceneName);
+void LoadingPanel::open() {
+    show();
+    tips = start(showTips());
+}
+
+void LoadingPanel::showProgress(float progress) {
+    loadingProgessNumber->text = std::to_string(std::lround(progress * 100)) + percentSign;
+    fillLoadingImage->fillAmount = progress;
+}
+
+void LoadingPanel::changeScene(const std::string& sceneName) {
     loadSceneGradually(sceneName);
+    start(followLoad());
+}
+
+Routine LoadingPanel::followLoad() {
     while (isLoadingScene()) {
-        const float progress = sceneLoadProgress();
-        loadingProgessNumber->text = std::to_string(std::lround(progress * 100)) + percentSign;
-        fillLoadingImage->fillAmount = progress;
-        if (progress >= lastTipAtProgress)
+        showProgress(sceneLoadProgress());
+        if (sceneLoadProgress() >= lastTipAtProgress)
             tips.stop();
         co_await nextStep();
     }

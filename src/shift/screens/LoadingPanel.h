@@ -20,12 +20,19 @@ public:
     /// Shows the panel and changes scene. Only the first call counts.
     void load(const std::string& sceneName);
 
+    // The steps of a load, for a change of scene that does not count.
+    void open();
+    void showProgress(float progress);
+    void changeScene(const std::string& sceneName);
+
     bool onBackKey() override { return true; }
     static void describe(Schema<LoadingPanel>& schema);
 
 private:
-    Routine loadAsync(std::string sceneName);
+    Routine followLoad();
     Routine showTips();
+
+    RoutineHandle tips;
 };
 
 } // namespace marvoni
