@@ -2,6 +2,7 @@
 // Movement, scale, rotation and opacity are poses on top of what the rules set, and vanish when the clip stops.
 #pragma once
 
+#include "engine/objects/Actions.h"
 #include "engine/objects/Component.h"
 
 namespace marvoni {
@@ -12,7 +13,9 @@ struct ClipSet;
 struct Clips {
     std::shared_ptr<const ClipSet> set;
     std::vector<Ref<Object>> targets;
-    std::vector<struct Action> events;
+    std::vector<Action> events;
+    /// The one that is playing, or -1. A copy starts with none.
+    int current = -1;
 
     Clips();
     Clips(const Clips&);
@@ -40,7 +43,6 @@ public:
     /// Empty when none is.
     std::string playing() const;
 
-    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
     void prepareToDraw() override;
@@ -49,9 +51,8 @@ public:
 private:
     double now() const;
     Routine runCues();
-    void clearPoses();
+    void begin();
 
-    int current = -1;
     double startedAt = 0;
     RoutineHandle cues;
 };

@@ -10,7 +10,6 @@ class FireEffect : public Component {
 public:
     Colour glow = Colour::hex(0xff7a1a, 0.3f);
 
-    void draw(Canvas& canvas) override;
     static void describe(Schema<FireEffect>& schema);
 };
 

@@ -89,6 +89,13 @@ public:
         return add<Value>(name, member, nullptr, false);
     }
 
+    /// The same, read and written in a way of its own.
+    template <class Value>
+    Schema& field(const char* name, Value T::*member, const FieldInfo::Operations& operations) {
+        description.add(FieldInfo{name, reinterpret_cast<char Erased::*>(member), &locate<Value>, &operations});
+        return *this;
+    }
+
     /// A reference that needs no wiring: unless the scene names one, it is the nearest component of its type in the
     /// tree (empty if there is none). A list gets all of them, in scene order.
     template <class Value, class Owner>

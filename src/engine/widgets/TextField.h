@@ -22,6 +22,7 @@ public:
     void setText(const std::string& text);
 
     void onCreate() override { refresh(); }
+    void onDisable() override { onFocus(false); }
     void onTap() override {}
     void onFocus(bool gained) override;
     void onTyped(const std::string& text) override;

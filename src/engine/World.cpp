@@ -1,0 +1,91 @@
+#include "engine/World.h"
+
+#include "engine/Faults.h"
+#include "engine/Log.h"
+#include "engine/objects/Lifecycle.h"
+#include "engine/scenes/Scenes.h"
+#include "engine/time/Animations.h"
+#include "engine/time/Scheduler.h"
+#include "engine/widgets/Input.h"
+
+namespace marvoni {
+namespace {
+
+constexpr std::size_t mostFaultsKept = 200;
+
+World* running = nullptr;
+
+void tellEveryone(void (Component::*callback)()) {
+    for (const auto component : findAll<Component>())
+        if (component && component->isShown())
+            guarded(component.get(), [&] { (*component.*callback)(); });
+}
+
+} // namespace
+
+World& world() {
+    if (!running)
+        throw Fault("the game is not running");
+    return *running;
+}
+
+World::World(Host host, const Registry& registry, std::uint64_t seed) : host(host), registry(registry), random(seed) {
+    if (running)
+        throw std::logic_error("only one world can run at a time");
+    running = this;
+    scheduler = std::make_unique<Scheduler>(clock);
+    animations = std::make_unique<Animations>(clock, *scheduler);
+    lifecycle = std::make_unique<Lifecycle>(*scheduler);
+    scenes = std::make_unique<Scenes>(*this);
+    input = std::make_unique<Input>();
+}
+
+World::~World() {
+    lifecycle->destroyEverything();
+    host.saved.commit();
+    scheduler->sweep();
+    scenes.reset();
+    animations.reset();
+    lifecycle.reset();
+    running = nullptr;
+}
+
+void World::step() {
+    ++clock.step;
+    clock.delta = clock.held ? 0 : clock.scale / stepsPerSecond;
+    clock.game += clock.delta;
+    clock.real += 1.0 / stepsPerSecond;
+
+    lifecycle->runStarts();
+    lifecycle->runUpdates();
+    scheduler->run();
+    animations->update();
+    lifecycle->runStarts();
+    lifecycle->destroyDoomed();
+    scenes->advance();
+
+    scheduler->sweep();
+    lifecycle->freeDestroyed();
+    host.saved.commit();
+}
+
+void World::pause() {
+    input->liftAll();
+    tellEveryone(&Component::onPause);
+    host.audio.setPaused(true);
+    host.saved.commit();
+}
+
+void World::resume() {
+    host.audio.setPaused(false);
+    tellEveryone(&Component::onResume);
+}
+
+void reportFault(const Node* where, const std::string& what) {
+    const auto message = where ? where->path() + ": " + what : what;
+    logError("fault: " + message);
+    if (running && running->faults.size() < mostFaultsKept)
+        running->faults.push_back(message);
+}
+
+} // namespace marvoni

@@ -1,0 +1,89 @@
+// Draws the game, letterboxed, with an SDL renderer. Components draw on it in their own object's space.
+#pragma once
+
+#include "engine/content/Picture.h"
+
+#include <string_view>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace marvoni {
+
+class Atlas;
+class Batch;
+class Font;
+class Object;
+struct Sprite;
+
+struct TextStyle {
+    float size;
+    /// Where in the box the text sits: (0, 0) top left, (0.5, 0.5) in the middle.
+    Vec2 anchor;
+    bool wrap;
+    Colour colour;
+    float outline;
+    Colour outlineColour;
+    int caret;
+};
+
+struct RibbonPoint {
+    Vec2 point;
+    float width;
+    Colour colour;
+};
+
+class Canvas {
+public:
+    Canvas(SDL_Renderer* renderer, std::string fontFile);
+    ~Canvas();
+
+    /// One frame of the running world. Presenting it is the caller's job.
+    void drawFrame();
+    /// A pixel of the output in screen units.
+    Vec2 toScreen(Vec2 pixel) const { return toPixels.inverse()(pixel); }
+    /// After the graphics card has lost them.
+    void forgetTextures();
+
+    /// The picture stretched over `box`, but only what lies within `part`.
+    void picture(const Picture& picture, const Rect& box, const Rect& part, Colour tint, float slice = 0);
+    /// A share of it, clockwise from the top.
+    void pie(const Picture& picture, const Rect& box, float share, Colour tint);
+    void rippled(const Picture& picture, const Rect& box, const Rect& part, Colour tint, float ripple, float time);
+    /// At its native size around the origin of `placed`.
+    void stamp(const Picture& picture, const Transform& placed, Colour tint);
+    void fill(const Rect& box, Colour colour);
+    void text(std::string_view text, const Rect& box, const TextStyle& style);
+    /// Its points are on the screen, not in the object's space.
+    void ribbon(const std::vector<RibbonPoint>& points);
+
+private:
+    /// A sprite, and how many of its pixels the whole picture measures.
+    struct Raster {
+        const Sprite& sprite;
+        Vec2 extent;
+    };
+
+    void fitToOutput();
+    void drawObject(Object& object, const Transform& parent, float parentOpacity);
+    bool isOnScreen(const Rect& box) const;
+    /// How many pixels one unit of the present object gets when it is rasterised.
+    float sharpness(float stretch) const;
+    Raster rasterOf(const Picture& picture, float stretch);
+    /// Draws `source`, in the sprite's pixels, over `target`.
+    void quad(const Sprite& sprite, const Rect& source, const Rect& target, Colour tint);
+    void letters(std::string_view line, Vec2 pen, float size, float outline, Colour colour);
+
+    SDL_Renderer* renderer;
+    std::unique_ptr<Atlas> atlas;
+    std::unique_ptr<Font> font;
+    std::unique_ptr<Batch> batch;
+    int scenesSeen = -1;
+    Transform toPixels;
+    /// From the present object's space to pixels.
+    Transform transform;
+    float opacity = 1;
+    Rect clip;
+};
+
+} // namespace marvoni

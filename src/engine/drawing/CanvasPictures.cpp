@@ -1,0 +1,130 @@
+#include "engine/Faults.h"
+#include "engine/content/PictureSource.h"
+#include "engine/drawing/Atlas.h"
+#include "engine/drawing/Batch.h"
+#include "engine/drawing/Canvas.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace marvoni {
+namespace {
+
+constexpr float largestRaster = 4096;
+
+float stretchOf(const Picture& picture, const Rect& box) {
+    return std::max(box.size().x / picture.size().x, box.size().y / picture.size().y);
+}
+
+/// The four lines that cut a length into two ends and a middle.
+std::array<float, 4> cuts(float from, float to, float end) {
+    return {from, from + end, to - end, to};
+}
+
+} // namespace
+
+Canvas::Raster Canvas::rasterOf(const Picture& picture, float stretch) {
+    const Vec2 size = picture.size();
+    const float scale = std::min(sharpness(stretch), largestRaster / std::max(size.x, size.y));
+    const int width = static_cast<int>(std::ceil(size.x * scale));
+    const int height = static_cast<int>(std::ceil(size.y * scale));
+    const PictureSource& source = *picture.source();
+    const auto key = std::uint64_t(source.serial) << 28 | width << 14 | height;
+    const Sprite& sprite = atlas->get(key, [&] {
+        SDL_RWops* svg = SDL_RWFromConstMem(source.drawing.svg.data(), static_cast<int>(source.drawing.svg.size()));
+        Surface surface(IMG_LoadSizedSVG_RW(svg, width, height));
+        SDL_RWclose(svg);
+        if (!surface)
+            reportFault(nullptr, source.name + ": " + IMG_GetError());
+        return surface;
+    });
+    return {sprite, size * std::min(static_cast<float>(width) / size.x, static_cast<float>(height) / size.y)};
+}
+
+void Canvas::picture(const Picture& picture, const Rect& box, const Rect& part, Colour tint, float slice) {
+    if (part.isEmpty() || !isOnScreen(part))
+        return;
+    const Vec2 size = picture.size();
+    const Raster raster = rasterOf(picture, slice > 0 ? 1 : stretchOf(picture, box));
+    const auto piece = [&](const Rect& source, const Rect& target) {
+        const Rect shown = target.intersection(part);
+        if (shown.isEmpty())
+            return;
+        const Vec2 ratio{source.size().x / target.size().x, source.size().y / target.size().y};
+        quad(raster.sprite, {source.min + (shown.min - target.min) * ratio, source.min + (shown.max - target.min) * ratio},
+             shown, tint);
+    };
+    if (slice <= 0) {
+        piece({{}, raster.extent}, box);
+        return;
+    }
+
+    // The ends keep their size while there is room for them, and shrink together when there is not.
+    const Vec2 ends{std::min(slice, size.x / 2 - 0.5f), std::min(slice, size.y / 2 - 0.5f)};
+    const float shrink = std::min({1.0f, box.size().x / (2 * ends.x), box.size().y / (2 * ends.y)});
+    const float pixelsPerUnit = raster.extent.x / size.x;
+    const auto fromX = cuts(0, raster.extent.x, ends.x * pixelsPerUnit);
+    const auto fromY = cuts(0, raster.extent.y, ends.y * pixelsPerUnit);
+    const auto toX = cuts(box.min.x, box.max.x, ends.x * shrink);
+    const auto toY = cuts(box.min.y, box.max.y, ends.y * shrink);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            piece({{fromX[x], fromY[y]}, {fromX[x + 1], fromY[y + 1]}}, {{toX[x], toY[y]}, {toX[x + 1], toY[y + 1]}});
+}
+
+void Canvas::pie(const Picture& picture, const Rect& box, float share, Colour tint) {
+    if (box.isEmpty() || !isOnScreen(box))
+        return;
+    const Raster raster = rasterOf(picture, stretchOf(picture, box));
+    const Sprite& sprite = raster.sprite;
+    const Vec2 middle = raster.extent * 0.5f;
+    if (!sprite.texture || !sprite.pixels.contains(middle))
+        return;
+
+    const auto corner = [&](Vec2 pixel) {
+        const Vec2 inSprite = pixel - sprite.pixels.min;
+        const Vec2 uv{inSprite.x / sprite.pixels.size().x, inSprite.y / sprite.pixels.size().y};
+        const Vec2 point = box.min + box.size() * Vec2{pixel.x / raster.extent.x, pixel.y / raster.extent.y};
+        return Batch::Corner{transform(point), sprite.uv.min + sprite.uv.size() * uv, tint.faded(opacity)};
+    };
+    // Where a ray from the middle leaves the sprite.
+    const auto rim = [&](float degrees) {
+        const Vec2 ray{std::sin(degrees * radiansPerDegree), -std::cos(degrees * radiansPerDegree)};
+        const Vec2 wall = Vec2{ray.x > 0 ? sprite.pixels.max.x : sprite.pixels.min.x,
+                               ray.y > 0 ? sprite.pixels.max.y : sprite.pixels.min.y} - middle;
+        const auto reach = [](float distance, float speed) { return std::abs(distance) / std::max(std::abs(speed), 1e-6f); };
+        return corner(middle + ray * std::min(reach(wall.x, ray.x), reach(wall.y, ray.y)));
+    };
+    constexpr float wedge = 15;
+    for (float from = 0; from < share * 360; from += wedge)
+        batch->add(sprite.texture, {corner(middle), rim(from), rim(std::min(from + wedge, share * 360))});
+}
+
+void Canvas::rippled(const Picture& picture, const Rect& box, const Rect& part, Colour tint, float ripple, float time) {
+    constexpr int strips = 8;
+    const Transform still = transform;
+    const auto sway = [&](int line) { return ripple * std::sin(time * 5 + static_cast<float>(line) * 1.3f); };
+    const float height = part.size().y / strips;
+    for (int strip = 0; strip < strips && height > 0; ++strip) {
+        // Each strip leans from the sway of its top to that of its bottom, so that the strips stay joined.
+        const float top = part.min.y + height * static_cast<float>(strip);
+        const float lean = (sway(strip + 1) - sway(strip)) / height;
+        transform = still * Transform{{1, 0}, {std::clamp(lean, -0.4f, 0.4f), 1}, {sway(strip) - std::clamp(lean, -0.4f, 0.4f) * top, 0}};
+        this->picture(picture, box, {{part.min.x, top}, {part.max.x, top + height}}, tint);
+    }
+    transform = still;
+}
+
+void Canvas::stamp(const Picture& picture, const Transform& placed, Colour tint) {
+    if (!picture)
+        return;
+    const Transform outer = std::exchange(transform, transform * placed);
+    const Rect box{picture.size() * -0.5f, picture.size() * 0.5f};
+    this->picture(picture, box, box, tint);
+    transform = outer;
+}
+
+} // namespace marvoni
