@@ -82,6 +82,11 @@ float sceneLoadProgress() {
     return world().scenes->progress();
 }
 
+Ref<Object> instantiate(const std::string& prefabFile) {
+    const auto name = prefabFile.substr(0, prefabFile.size() - prefabFiles.extension.size());
+    return world().scenes->place(Data::object().set("prefab", '/' + name));
+}
+
 void quitGame() {
     world().wantsToQuit = true;
 }

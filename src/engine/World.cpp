@@ -40,9 +40,13 @@ World::World(Host host, const Registry& registry, std::uint64_t seed) : host(hos
     input = std::make_unique<Input>();
 }
 
-World::~World() {
+void World::finish() {
     lifecycle->destroyEverything();
     host.saved.commit();
+}
+
+World::~World() {
+    finish();
     scheduler->sweep();
     scenes.reset();
     animations.reset();

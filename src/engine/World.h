@@ -29,8 +29,10 @@ struct Clock {
 class World {
 public:
     World(Host host, const Registry& registry, std::uint64_t seed);
-    /// Quits: runs the destruction callbacks and saves what they store.
     ~World();
+
+    /// Quits: runs the destruction callbacks and saves what they store. The destructor does so too.
+    void finish();
 
     /// One sixtieth of a second.
     void step();

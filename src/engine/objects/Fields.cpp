@@ -132,7 +132,7 @@ std::vector<Data> entriesIn(const Data& list, int count) {
         throw ContentError("needs a list, not " + list.dump());
     if (count >= 0 && list.size() != count)
         throw ContentError(fmt::format("needs {} entries", count));
-    return {list.begin(), list.end()};
+    return std::vector<Data>(list.begin(), list.end());
 }
 
 } // namespace marvoni

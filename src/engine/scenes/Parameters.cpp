@@ -11,6 +11,10 @@ struct Blank {
     std::string_view name;
 };
 
+bool continuesName(unsigned char character, bool isFirst) {
+    return isFirst ? std::isalpha(character) : std::isalnum(character);
+}
+
 /// A dollar before anything but a letter or a brace is just a dollar.
 std::optional<Blank> nextBlank(std::string_view text, std::size_t from) {
     for (auto start = text.find('$', from); start != text.npos; start = text.find('$', start + 1)) {
@@ -18,7 +22,7 @@ std::optional<Blank> nextBlank(std::string_view text, std::size_t from) {
         if (const auto close = rest.find('}'); rest.starts_with('{') && close != rest.npos)
             return Blank{start, start + close + 2, rest.substr(1, close - 1)};
         std::size_t size = 0;
-        while (size < rest.size() && (size ? std::isalnum : std::isalpha)(static_cast<unsigned char>(rest[size])))
+        while (size < rest.size() && continuesName(rest[size], size == 0))
             ++size;
         if (size > 0)
             return Blank{start, start + 1 + size, rest.substr(0, size)};

@@ -164,7 +164,7 @@ void Input::type(const std::string& text) {
     tell(focus, &FocusHandler::onTyped, text);
 }
 
-void Input::key(Key key) {
+void Input::key(EditKey key) {
     tell(focus, &FocusHandler::onKey, key);
 }
 

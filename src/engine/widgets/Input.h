@@ -17,7 +17,7 @@ public:
     void wheel(Vec2 point, float notches);
 
     void type(const std::string& text);
-    void key(Key key);
+    void key(EditKey key);
     void back();
 
     /// The topmost object there that takes taps, or empty.

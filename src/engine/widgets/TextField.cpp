@@ -36,34 +36,34 @@ void TextField::onTyped(const std::string& text) {
         insert(text);
 }
 
-void TextField::onKey(Key key) {
+void TextField::onKey(EditKey key) {
     if (!hasFocus || !interactable)
         return;
     const auto before = utf8::previous(typed, caret);
     const auto behind = utf8::next(typed, caret);
     switch (key) {
-    case Key::backspace:
+    case EditKey::backspace:
         typed.erase(before, caret - before);
         [[fallthrough]];
-    case Key::left:
+    case EditKey::left:
         caret = before;
         break;
-    case Key::erase:
+    case EditKey::erase:
         typed.erase(caret, behind - caret);
         break;
-    case Key::right:
+    case EditKey::right:
         caret = behind;
         break;
-    case Key::home:
+    case EditKey::home:
         caret = 0;
         break;
-    case Key::end:
+    case EditKey::end:
         caret = typed.size();
         break;
-    case Key::enter:
+    case EditKey::enter:
         insert("\n");
         break;
-    case Key::paste:
+    case EditKey::paste:
         insert(device().clipboardText());
         break;
     }

@@ -1,0 +1,172 @@
+#include "platform/Window.h"
+
+#include "engine/World.h"
+#include "engine/drawing/Atlas.h"
+#include "engine/drawing/Canvas.h"
+#include "engine/widgets/Input.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cstring>
+
+namespace marvoni {
+namespace {
+
+constexpr const char* title = "Marvoni";
+constexpr long mouse = -1;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// Finding no display, SDL quietly falls back on a driver that shows nothing.
+bool fellBackToNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+} // namespace
+
+Window::Window(Mode mode, std::string font, Vec2 size) {
+    if (mode == Mode::offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("there is no display");
+    if (mode == Mode::visible && fellBackToNothing())
+        throw std::runtime_error("there is no display");
+
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                              static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    renderer = window ? SDL_CreateRenderer(window, -1, mode == Mode::visible ? SDL_RENDERER_PRESENTVSYNC : 0) : nullptr;
+    if (!renderer)
+        fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window, 320, 180);
+    SDL_StopTextInput();
+    canvas = std::make_unique<Canvas>(renderer, std::move(font));
+}
+
+Window::~Window() {
+    canvas.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::showMessage(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message.c_str(), nullptr);
+}
+
+void Window::draw() {
+    canvas->drawFrame();
+}
+
+void Window::present() {
+    SDL_RenderPresent(renderer);
+}
+
+void Window::finishDrawing() const {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+void Window::savePicture(const std::string& file) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    if (!picture || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+        IMG_SavePNG(picture.get(), file.c_str()) != 0)
+        fail("cannot write " + file);
+}
+
+Vec2 Window::fromFraction(float x, float y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return canvas->toScreen({x * static_cast<float>(width), y * static_cast<float>(height)});
+}
+
+Vec2 Window::fromMouse(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window, &width, &height);
+    return fromFraction(static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height));
+}
+
+void Window::handleEvents() {
+    SDL_Event event;
+    while (!closed && (inBackground ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
+        handle(event);
+}
+
+void Window::setInBackground(bool background) {
+    if (std::exchange(inBackground, background) != background)
+        background ? world().pause() : world().resume();
+}
+
+void Window::handle(const SDL_Event& event) {
+    Input& input = *world().input;
+    const auto finger = [&] { return static_cast<long>(event.tfinger.fingerId); };
+    switch (event.type) {
+    case SDL_QUIT:
+        closed = true;
+        return;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            input.press(mouse, fromMouse(event.button.x, event.button.y));
+        return;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            input.lift(mouse, fromMouse(event.button.x, event.button.y));
+        return;
+    case SDL_MOUSEMOTION:
+        return input.move(mouse, fromMouse(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL:
+        return input.wheel(fromMouse(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseX - event.wheel.preciseY);
+    case SDL_FINGERDOWN:
+        return input.press(finger(), fromFraction(event.tfinger.x, event.tfinger.y));
+    case SDL_FINGERMOTION:
+        return input.move(finger(), fromFraction(event.tfinger.x, event.tfinger.y));
+    case SDL_FINGERUP:
+        return input.lift(finger(), fromFraction(event.tfinger.x, event.tfinger.y));
+    case SDL_TEXTINPUT:
+        return input.type(event.text.text);
+    case SDL_KEYDOWN:
+        return handleKey(event);
+    case SDL_APP_WILLENTERBACKGROUND:
+        return setInBackground(true);
+    case SDL_APP_DIDENTERFOREGROUND:
+        return setInBackground(false);
+    case SDL_RENDER_DEVICE_RESET:
+        return canvas->forgetTextures();
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            setInBackground(true);
+        else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+            setInBackground(false);
+        return;
+    default:
+        return;
+    }
+}
+
+void Window::handleKey(const SDL_Event& event) {
+    constexpr std::pair<SDL_Keycode, EditKey> editKeys[] = {
+        {SDLK_BACKSPACE, EditKey::backspace}, {SDLK_DELETE, EditKey::erase}, {SDLK_LEFT, EditKey::left},
+        {SDLK_RIGHT, EditKey::right}, {SDLK_HOME, EditKey::home}, {SDLK_END, EditKey::end}, {SDLK_RETURN, EditKey::enter}};
+    Input& input = *world().input;
+    const SDL_Keycode pressed = event.key.keysym.sym;
+    if ((pressed == SDLK_ESCAPE || pressed == SDLK_AC_BACK) && !event.key.repeat)
+        input.back();
+    if (pressed == SDLK_v && event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))
+        input.key(EditKey::paste);
+    for (const auto& [code, key] : editKeys)
+        if (pressed == code)
+            input.key(key);
+}
+
+} // namespace marvoni

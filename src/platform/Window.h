@@ -1,0 +1,55 @@
+// The game's window: shows the running world, and hands it the mouse, touches and keys.
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace marvoni {
+
+class Canvas;
+
+class Window {
+public:
+    enum class Mode { visible, offscreen };
+
+    /// `font` is the font file's contents. Throws std::runtime_error when there is no display.
+    Window(Mode mode, std::string font, Vec2 size = screenSize);
+    ~Window();
+    Window(const Window&) = delete;
+
+    /// Passes on what has happened since the last call. While the game is in the background, this sleeps until it is back.
+    void handleEvents();
+    bool wasClosed() const { return closed; }
+
+    void draw();
+    void present();
+    /// What was last drawn, as a PNG. Throws std::runtime_error.
+    void savePicture(const std::string& file) const;
+    /// Waits until the graphics card has really drawn it.
+    void finishDrawing() const;
+
+    /// A message box, if a display can show one.
+    static void showMessage(const std::string& message);
+
+private:
+    void handle(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
+    void setInBackground(bool background);
+    /// A point in the window, from 0 to 1 each way, in screen units.
+    Vec2 fromFraction(float x, float y) const;
+    Vec2 fromMouse(int x, int y) const;
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Canvas> canvas;
+    bool closed = false;
+    bool inBackground = false;
+};
+
+} // namespace marvoni
