@@ -4,6 +4,7 @@
 #include "core/Core.h"
 #include "engine/Engine.h"
 #include "engine/objects/Registry.h"
+#include "meta/Meta.h"
 #include "platform/providers/local/LocalProviders.h"
 #include "restaurants/Restaurants.h"
 #include "services/Services.h"
@@ -21,6 +22,7 @@ void registerEverything(Registry& registry) {
     registerServices(registry);
     registerShift(registry);
     registerRestaurants(registry);
+    registerMeta(registry);
 }
 
 const Registry& gameComponents() {

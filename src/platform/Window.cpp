@@ -78,7 +78,8 @@ void Window::savePicture(const std::string& file) const {
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
-    if (!picture || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+    if (!picture ||
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
         IMG_SavePNG(picture.get(), file.c_str()) != 0)
         fail("cannot write " + file);
 }
@@ -94,7 +95,8 @@ Vec2 Window::fromMouse(int x, int y) const {
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(window, &width, &height);
-    return fromFraction(static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height));
+    return fromFraction(static_cast<float>(x) / static_cast<float>(width),
+                        static_cast<float>(y) / static_cast<float>(height));
 }
 
 void Window::handleEvents() {
@@ -126,7 +128,8 @@ void Window::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         return input.move(mouse, fromMouse(event.motion.x, event.motion.y));
     case SDL_MOUSEWHEEL:
-        return input.wheel(fromMouse(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseX - event.wheel.preciseY);
+        return input.wheel(fromMouse(event.wheel.mouseX, event.wheel.mouseY),
+                           event.wheel.preciseX - event.wheel.preciseY);
     case SDL_FINGERDOWN:
         return input.press(finger(), fromFraction(event.tfinger.x, event.tfinger.y));
     case SDL_FINGERMOTION:
@@ -157,7 +160,8 @@ void Window::handle(const SDL_Event& event) {
 void Window::handleKey(const SDL_Event& event) {
     constexpr std::pair<SDL_Keycode, EditKey> editKeys[] = {
         {SDLK_BACKSPACE, EditKey::backspace}, {SDLK_DELETE, EditKey::erase}, {SDLK_LEFT, EditKey::left},
-        {SDLK_RIGHT, EditKey::right}, {SDLK_HOME, EditKey::home}, {SDLK_END, EditKey::end}, {SDLK_RETURN, EditKey::enter}};
+        {SDLK_RIGHT, EditKey::right},         {SDLK_HOME, EditKey::home},    {SDLK_END, EditKey::end},
+        {SDLK_RETURN, EditKey::enter}};
     Input& input = *world().input;
     const SDL_Keycode pressed = event.key.keysym.sym;
     if ((pressed == SDLK_ESCAPE || pressed == SDLK_AC_BACK) && !event.key.repeat)

@@ -23,7 +23,8 @@ public:
     ~Window();
     Window(const Window&) = delete;
 
-    /// Passes on what has happened since the last call. While the game is in the background, this sleeps until it is back.
+    /// Passes on what has happened since the last call. While the game is in the background, this sleeps until it is
+    /// back.
     void handleEvents();
     bool wasClosed() const { return closed; }
 

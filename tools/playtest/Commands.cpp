@@ -15,7 +15,8 @@ using Words = std::vector<Data>;
 
 Words wordsOf(const std::string& line) {
     Words words;
-    for (auto start = line.find_first_not_of(" \t\r"); start != line.npos; start = line.find_first_not_of(" \t\r", start)) {
+    for (auto start = line.find_first_not_of(" \t\r"); start != line.npos;
+         start = line.find_first_not_of(" \t\r", start)) {
         const bool isQuoted = line[start] == '"';
         auto end = isQuoted ? start + 1 : std::min(line.find_first_of(" \t\r", start), line.size());
         while (isQuoted && end < line.size() && line[end] != '"')
@@ -24,7 +25,8 @@ Words wordsOf(const std::string& line) {
 
         const std::string word = line.substr(start, end - start);
         double number = 0;
-        const bool isNumber = std::from_chars(word.data(), word.data() + word.size(), number).ptr == word.data() + word.size();
+        const bool isNumber =
+            std::from_chars(word.data(), word.data() + word.size(), number).ptr == word.data() + word.size();
         words.push_back(isQuoted ? Data::parse(word, "the command") : isNumber ? Data(number) : Data(word));
         start = end;
     }
@@ -62,7 +64,8 @@ Data find(Player& player, const Words& words) {
     Data found = Data::array();
     for (const auto component : player.find(words[0].toString())) {
         const Data fields = component->type().implementation->description.write(component.get());
-        found.add(withPosition(Data::object().set("path", component->path()), component->position()).set("fields", fields));
+        found.add(
+            withPosition(Data::object().set("path", component->path()), component->position()).set("fields", fields));
     }
     return found;
 }

@@ -202,7 +202,9 @@ void Player::tap(Ref<Node> target) {
         return tap(*point);
     const auto cover = Input::hitAt(target->position());
     throw std::runtime_error("no tap reaches " + target->path() +
-                             (!target->isShown() ? ", which is hidden" : cover ? "; there lies " + cover->path() : ""));
+                             (!target->isShown() ? ", which is hidden"
+                              : cover            ? "; there lies " + cover->path()
+                                                 : ""));
 }
 
 void Player::tap(const std::string& name) {
@@ -301,7 +303,8 @@ std::vector<VisibleText> Player::texts() const {
 }
 
 bool Player::sees(const std::string& words) const {
-    return std::ranges::any_of(texts(), [&](const VisibleText& each) { return each.text.find(words) != std::string::npos; });
+    return std::ranges::any_of(texts(),
+                               [&](const VisibleText& each) { return each.text.find(words) != std::string::npos; });
 }
 
 Window& Player::window() {

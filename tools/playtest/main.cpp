@@ -40,7 +40,8 @@ int run(const Subcommand& subcommand, const PlayerOptions& options, const Argume
 
 int playtest(Arguments arguments) {
     PlayerOptions options;
-    for (; arguments.size() > 2 && arguments[0].starts_with("--"); arguments.erase(arguments.begin(), arguments.begin() + 2)) {
+    for (; arguments.size() > 2 && arguments[0].starts_with("--");
+         arguments.erase(arguments.begin(), arguments.begin() + 2)) {
         if (arguments[0] == "--data")
             options.dataDirectory = arguments[1];
         else if (arguments[0] == "--seed")

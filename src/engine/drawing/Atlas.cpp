@@ -105,11 +105,14 @@ Sprite Atlas::upload(SDL_Surface& surface) {
     SDL_UpdateTexture(pages[shelf.page], &place, withGutter(surface, part).data(), place.w * 4);
     // Half of the gutter is drawn too, which gives a turned sprite a soft edge.
     const Rect inPage = toRect(place).grown(-0.5f * gutter);
-    return {pages[shelf.page], toRect(part).grown(0.5f * gutter), {inPage.min * (1.0f / pageSide), inPage.max * (1.0f / pageSide)}};
+    return {pages[shelf.page],
+            toRect(part).grown(0.5f * gutter),
+            {inPage.min * (1.0f / pageSide), inPage.max * (1.0f / pageSide)}};
 }
 
 SDL_Texture* Atlas::createTexture(int width, int height, bool opaque) const {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
@@ -125,7 +128,8 @@ Atlas::Shelf& Atlas::shelfFor(int width, int height) {
         pages.push_back(createTexture(pageSide, pageSide, false));
         top = 0;
     }
-    return shelves.emplace_back(static_cast<int>(pages.size()) - 1, top, std::max(height, std::min(roundedHeight, height * 3 / 2)), 0);
+    return shelves.emplace_back(static_cast<int>(pages.size()) - 1, top,
+                                std::max(height, std::min(roundedHeight, height * 3 / 2)), 0);
 }
 
 void Atlas::tidy() {

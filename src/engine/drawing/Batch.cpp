@@ -18,7 +18,9 @@ void Batch::add(SDL_Texture* shapeTexture, std::initializer_list<Corner> corners
     texture = shapeTexture;
     const int first = static_cast<int>(vertices.size());
     for (const auto& [pixel, uv, colour] : corners) {
-        vertices.push_back({{pixel.x, pixel.y}, {toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)}, {uv.x, uv.y}});
+        vertices.push_back({{pixel.x, pixel.y},
+                            {toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)},
+                            {uv.x, uv.y}});
         isTranslucent |= colour.a < 1;
     }
     for (int corner = first + 2; corner < static_cast<int>(vertices.size()); ++corner)

@@ -54,8 +54,9 @@ void Canvas::picture(const Picture& picture, const Rect& box, const Rect& part, 
         if (shown.isEmpty())
             return;
         const Vec2 ratio{source.size().x / target.size().x, source.size().y / target.size().y};
-        quad(raster.sprite, {source.min + (shown.min - target.min) * ratio, source.min + (shown.max - target.min) * ratio},
-             shown, tint);
+        quad(raster.sprite,
+             {source.min + (shown.min - target.min) * ratio, source.min + (shown.max - target.min) * ratio}, shown,
+             tint);
     };
     if (slice <= 0) {
         piece({{}, raster.extent}, box);
@@ -94,8 +95,11 @@ void Canvas::pie(const Picture& picture, const Rect& box, float share, Colour ti
     const auto rim = [&](float degrees) {
         const Vec2 ray{std::sin(degrees * radiansPerDegree), -std::cos(degrees * radiansPerDegree)};
         const Vec2 wall = Vec2{ray.x > 0 ? sprite.pixels.max.x : sprite.pixels.min.x,
-                               ray.y > 0 ? sprite.pixels.max.y : sprite.pixels.min.y} - middle;
-        const auto reach = [](float distance, float speed) { return std::abs(distance) / std::max(std::abs(speed), 1e-6f); };
+                               ray.y > 0 ? sprite.pixels.max.y : sprite.pixels.min.y} -
+                          middle;
+        const auto reach = [](float distance, float speed) {
+            return std::abs(distance) / std::max(std::abs(speed), 1e-6f);
+        };
         return corner(middle + ray * std::min(reach(wall.x, ray.x), reach(wall.y, ray.y)));
     };
     constexpr float wedge = 15;
@@ -112,7 +116,9 @@ void Canvas::rippled(const Picture& picture, const Rect& box, const Rect& part, 
         // Each strip leans from the sway of its top to that of its bottom, so that the strips stay joined.
         const float top = part.min.y + height * static_cast<float>(strip);
         const float lean = (sway(strip + 1) - sway(strip)) / height;
-        transform = still * Transform{{1, 0}, {std::clamp(lean, -0.4f, 0.4f), 1}, {sway(strip) - std::clamp(lean, -0.4f, 0.4f) * top, 0}};
+        transform = still * Transform{{1, 0},
+                                      {std::clamp(lean, -0.4f, 0.4f), 1},
+                                      {sway(strip) - std::clamp(lean, -0.4f, 0.4f) * top, 0}};
         this->picture(picture, box, {{part.min.x, top}, {part.max.x, top + height}}, tint);
     }
     transform = still;

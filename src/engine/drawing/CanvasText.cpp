@@ -51,7 +51,8 @@ void Canvas::text(std::string_view text, const Rect& box, const TextStyle& style
 void Canvas::letters(std::string_view line, Vec2 pen, float size, float outline, Colour colour) {
     const int pixels = std::clamp(static_cast<int>(std::lround(size * sharpness(1))), 4, largestLetter);
     const float unitsPerPixel = size / static_cast<float>(pixels);
-    const int rim = outline > 0 ? std::clamp(static_cast<int>(std::lround(outline / unitsPerPixel)), 1, widestOutline) : 0;
+    const int rim =
+        outline > 0 ? std::clamp(static_cast<int>(std::lround(outline / unitsPerPixel)), 1, widestOutline) : 0;
     const float ascent = std::ceil(font->ascent() * static_cast<float>(pixels));
 
     // Upright text sits on a whole row of pixels, which keeps it crisp.
@@ -68,7 +69,8 @@ void Canvas::letters(std::string_view line, Vec2 pen, float size, float outline,
             const Vec2 penInSprite{std::ceil(letter.overhang * static_cast<float>(pixels)) + static_cast<float>(rim),
                                    ascent + static_cast<float>(rim)};
             quad(sprite, sprite.pixels,
-                 {pen + (sprite.pixels.min - penInSprite) * unitsPerPixel, pen + (sprite.pixels.max - penInSprite) * unitsPerPixel},
+                 {pen + (sprite.pixels.min - penInSprite) * unitsPerPixel,
+                  pen + (sprite.pixels.max - penInSprite) * unitsPerPixel},
                  colour);
         }
         pen.x += letter.advance * size;

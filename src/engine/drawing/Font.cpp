@@ -42,7 +42,8 @@ const Font::Letter& Font::letter(char32_t character) {
     int advance = 0;
     if (isNew && character >= U' ' &&
         TTF_GlyphMetrics32(measuring, character, &left, nullptr, nullptr, nullptr, &advance) == 0)
-        entry->second = {static_cast<float>(advance) / measuringSize, static_cast<float>(std::max(0, -left)) / measuringSize};
+        entry->second = {static_cast<float>(advance) / measuringSize,
+                         static_cast<float>(std::max(0, -left)) / measuringSize};
     return entry->second;
 }
 

@@ -64,7 +64,8 @@ private:
 
         // Evenly spaced poses run from start to end; evenly spaced cues each get a share of the time.
         const auto entries = isPicture ? namesIn(keys) : entriesIn(keys);
-        const float spacing = clip.seconds / static_cast<float>(std::max<long>(1, std::ssize(entries) - (isCue ? 0 : 1)));
+        const float spacing =
+            clip.seconds / static_cast<float>(std::max<long>(1, std::ssize(entries) - (isCue ? 0 : 1)));
         for (int index = 0; index < std::ssize(entries); ++index) {
             const Data& entry = entries[index];
             const float time = entry.isArray() ? entry[0].toFloat() : spacing * static_cast<float>(index);

@@ -196,9 +196,8 @@ void Lifecycle::settle(Components& components) {
 }
 
 void Lifecycle::sortByStartOrder(Components& components) {
-    std::ranges::stable_sort(components, {}, [](Ref<Component> component) {
-        return component ? component->startOrder() : 0;
-    });
+    std::ranges::stable_sort(components, {},
+                             [](Ref<Component> component) { return component ? component->startOrder() : 0; });
 }
 
 void Lifecycle::runStarts() {

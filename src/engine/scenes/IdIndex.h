@@ -19,7 +19,8 @@ public:
 
     /// The nearest object of that id or path for which `pick` answers, or null. Two equally near throw ContentError.
     Node* named(int from, const std::string& id, const Pick& pick) const;
-    /// The nearest of all objects for which `pick` answers, or null. `question` names the pick, to remember its answers.
+    /// The nearest of all objects for which `pick` answers, or null. `question` names the pick, to remember its
+    /// answers.
     Node* nearest(int from, const void* question, const Pick& pick);
     std::vector<Node*> all(const void* question, const Pick& pick);
 

@@ -44,7 +44,8 @@ Data substituteText(const Data& data, const Data& parameters) {
         // A picture's name is looked up from the file that wrote its beginning.
         if (blank->start == 0 && !value->file().empty())
             origin = value;
-        result.append(text, copied, blank->start - copied).append(value->isString() ? value->toString() : value->dump());
+        result.append(text, copied, blank->start - copied)
+            .append(value->isString() ? value->toString() : value->dump());
         copied = blank->end;
     }
     Data filled(result.append(text, copied));

@@ -131,7 +131,8 @@ void SceneBuilder::fillIn(float share) {
         try {
             fill(next);
         } catch (const ContentError& error) {
-            fail(*next.file, index.object(next.object), fmt::format("{}: {}", next.component->typeName(), error.what()));
+            fail(*next.file, index.object(next.object),
+                 fmt::format("{}: {}", next.component->typeName(), error.what()));
         }
     }
 }

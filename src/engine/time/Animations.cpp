@@ -30,7 +30,8 @@ Tween Animations::add(Animation animation) {
 
 Animation* Animations::find(std::uint64_t id) const {
     const auto found = std::ranges::lower_bound(running, id, {}, [](const auto& animation) { return animation->id; });
-    return found != running.end() && (*found)->id == id && !(*found)->ended && (*found)->target ? found->get() : nullptr;
+    return found != running.end() && (*found)->id == id && !(*found)->ended && (*found)->target ? found->get()
+                                                                                                : nullptr;
 }
 
 Ref<Node> Animations::targetOf(Ref<Node> node) {

@@ -23,7 +23,10 @@ float elastic(float share) {
 float bounce(float share) {
     const float time = share * 2.75f;
     const auto arc = [time](float middle, float top) { return (time - middle) * (time - middle) + top; };
-    return time < 1 ? arc(0, 0) : time < 2 ? arc(1.5f, 0.75f) : time < 2.5f ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);
+    return time < 1      ? arc(0, 0)
+           : time < 2    ? arc(1.5f, 0.75f)
+           : time < 2.5f ? arc(2.25f, 0.9375f)
+                         : arc(2.625f, 0.984375f);
 }
 
 } // namespace

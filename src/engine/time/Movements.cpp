@@ -36,13 +36,15 @@ float swing(float share, int swings) {
 } // namespace
 
 Tween Component::moveTo(Ref<Node> target, Vec2 position, float seconds) const {
-    return animateProperty(this, target->object(), seconds, Ease::outQuad, &Node::position,
-                           [=](Node& node, Vec2 from, float share) { node.setPosition(towards(from, position, share)); });
+    return animateProperty(
+        this, target->object(), seconds, Ease::outQuad, &Node::position,
+        [=](Node& node, Vec2 from, float share) { node.setPosition(towards(from, position, share)); });
 }
 
 Tween Component::moveLocallyTo(Ref<Node> target, Vec2 place, float seconds) const {
-    return animateProperty(this, target->object(), seconds, Ease::outQuad, &Node::localPosition,
-                           [=](Node& node, Vec2 from, float share) { node.setLocalPosition(towards(from, place, share)); });
+    return animateProperty(
+        this, target->object(), seconds, Ease::outQuad, &Node::localPosition,
+        [=](Node& node, Vec2 from, float share) { node.setLocalPosition(towards(from, place, share)); });
 }
 
 Tween Component::jumpTo(Ref<Node> target, Vec2 position, float height, int hops, float seconds) const {
@@ -54,8 +56,9 @@ Tween Component::jumpTo(Ref<Node> target, Vec2 position, float height, int hops,
 }
 
 Tween Component::rotateTo(Ref<Node> target, float degrees, float seconds) const {
-    return animateProperty(this, target->object(), seconds, Ease::outQuad, &Node::rotation,
-                           [=](Node& node, float from, float share) { node.setRotation(towards(from, degrees, share)); });
+    return animateProperty(
+        this, target->object(), seconds, Ease::outQuad, &Node::rotation,
+        [=](Node& node, float from, float share) { node.setRotation(towards(from, degrees, share)); });
 }
 
 Tween Component::scaleTo(Ref<Node> target, float scale, float seconds) const {
@@ -89,25 +92,27 @@ Tween Component::punchScale(Ref<Node> target, float strength, float seconds, int
 }
 
 Tween Component::punchPosition(Ref<Node> target, Vec2 strength, float seconds, int swings) const {
-    return animateProperty(this, target->object(), seconds, Ease::linear, &Node::localPosition,
-                           [=](Node& node, Vec2 from, float share) {
-                               node.setLocalPosition(from + strength * swing(share, swings));
-                           });
+    return animateProperty(
+        this, target->object(), seconds, Ease::linear, &Node::localPosition,
+        [=](Node& node, Vec2 from, float share) { node.setLocalPosition(from + strength * swing(share, swings)); });
 }
 
 Tween Component::punchRotation(Ref<Node> target, float degrees, float seconds, int swings) const {
-    return animateProperty(this, target->object(), seconds, Ease::linear, &Node::rotation,
-                           [=](Node& node, float from, float share) { node.setRotation(from + degrees * swing(share, swings)); });
+    return animateProperty(
+        this, target->object(), seconds, Ease::linear, &Node::rotation,
+        [=](Node& node, float from, float share) { node.setRotation(from + degrees * swing(share, swings)); });
 }
 
 Tween Component::fadeTo(Ref<Graphic> target, float alpha, float seconds) const {
-    return animateProperty(this, target, seconds, Ease::linear, &Graphic::alpha,
-                           [=](Graphic& graphic, float from, float share) { graphic.setAlpha(towards(from, alpha, share)); });
+    return animateProperty(
+        this, target, seconds, Ease::linear, &Graphic::alpha,
+        [=](Graphic& graphic, float from, float share) { graphic.setAlpha(towards(from, alpha, share)); });
 }
 
 Tween Component::fillTo(Ref<Image> target, float amount, float seconds) const {
-    return animateProperty(this, target, seconds, Ease::linear, &Image::fillAmount,
-                           [=](Image& image, float from, float share) { image.fillAmount = towards(from, amount, share); });
+    return animateProperty(
+        this, target, seconds, Ease::linear, &Image::fillAmount,
+        [=](Image& image, float from, float share) { image.fillAmount = towards(from, amount, share); });
 }
 
 Tween Component::animate(Ref<Node> target, float seconds, std::function<void(float)> apply) const {

@@ -24,7 +24,8 @@ bool isDraggable(const Component* component) {
 
 Component* nearestAbove(Ref<Object> object, bool (*test)(const Component*)) {
     for (; object; object = object->parent())
-        if (const auto found = std::ranges::find_if(object->componentList(), test); found != object->componentList().end())
+        if (const auto found = std::ranges::find_if(object->componentList(), test);
+            found != object->componentList().end())
             return *found;
     return nullptr;
 }
