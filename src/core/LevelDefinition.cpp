@@ -51,25 +51,30 @@ int lastJobWithKey(const Data& jobs) {
 
 } // namespace
 
-LevelDefinition readLevelDefinition(const Data& levelFile, int levelNumber, int job) {
-    const Data& jobs = levelFile[0][levelNumber];
-    const Data& written = jobs[job - 1][0];
-
+LevelDefinition readTargetsAndCustomers(const Data& written) {
     LevelDefinition level;
-    level.levelNumber = levelNumber;
-    level.subLevelNumber = job - 1;
     level.targetTime = integer(written, "Time");
     level.targetDishes = integer(written, "Dishes");
     level.targetThumbsUp = integer(written, "Thumbs Up");
     level.targetCoins = integer(written, "Coins");
-    level.targetKeys = integer(written, "Key");
-    level.keyNumber = lastJobWithKey(jobs);
     level.targetCustomerTime = integer(written, "Customer Time");
     level.sideTarget = integer(written, "Side Target Number");
     level.gpNumber = integer(written, "GP_NO");
-    level.unlockItemNumbers = member(written, "Unlock Items", integers);
     level.levelDataList = member(written, "Customers", ordersByCustomer);
     level.totalCustomerOfLevel = static_cast<int>(level.levelDataList.size());
+    return level;
+}
+
+LevelDefinition readLevelDefinition(const Data& levelFile, int levelNumber, int job) {
+    const Data& jobs = levelFile[0][levelNumber];
+    const Data& written = jobs[job - 1][0];
+
+    LevelDefinition level = readTargetsAndCustomers(written);
+    level.levelNumber = levelNumber;
+    level.subLevelNumber = job - 1;
+    level.targetKeys = integer(written, "Key");
+    level.keyNumber = lastJobWithKey(jobs);
+    level.unlockItemNumbers = member(written, "Unlock Items", integers);
     return level;
 }
 

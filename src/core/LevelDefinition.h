@@ -36,6 +36,8 @@ struct LevelDefinition {
     std::vector<std::vector<std::string>> levelDataList;
 };
 
+/// Reads what every kind of level has, the truck's too: targets, restaurant and customers. Throws like the next.
+LevelDefinition readTargetsAndCustomers(const Data& written);
 /// Reads a job, counted from 1, from a level file. Throws ContentError, which names the member if one is at fault.
 LevelDefinition readLevelDefinition(const Data& levelFile, int levelNumber, int job);
 

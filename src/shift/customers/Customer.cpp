@@ -135,12 +135,8 @@ Routine Customer::startTimerOfCustomer() {
     for (;; timeOfCustomer -= 1) {
         patienceBar->fillAmount = timeOfCustomer > 0 ? timeOfCustomer / full : 0;
         if (timeOfCustomer <= full / 2) {
-            if (!std::exchange(isAngery, true)) {
-                angrySound();
-                sounds().wrongPickSound();
-            }
+            turnAngry();
             patienceBar->picture = patienceBars.at(angryBar);
-            playClip(angryAnimation);
             targetedImage->hide();
         } else if (std::fmod(timeOfCustomer, 15.f) == 0) {
             playClip(idleAnimation);

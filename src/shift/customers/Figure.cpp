@@ -60,6 +60,14 @@ void Figure::playClip(const std::string& clip) {
     skeltonAnimation->keepPlaying(clip);
 }
 
+void Figure::turnAngry() {
+    playClip(angryAnimation);
+    if (std::exchange(isAngery, true))
+        return;
+    angrySound();
+    sounds().wrongPickSound();
+}
+
 void Figure::happySound() {
     skeltonAnimation->play(happyAnimation);
     isMan ? sounds().maleHappySound() : sounds().femaleHappySound();

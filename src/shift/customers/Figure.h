@@ -46,6 +46,8 @@ public:
     virtual void resetThing();
 
     void playClip(const std::string& clip);
+    /// Heard only the first time.
+    void turnAngry();
     // Each with its clip.
     void happySound();
     void angrySound();
