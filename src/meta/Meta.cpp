@@ -6,6 +6,7 @@
 #include "meta/map/Level.h"
 #include "meta/map/LevelAndUpgradeManager.h"
 #include "meta/map/LevelManager.h"
+#include "meta/map/TargetCard.h"
 #include "meta/map/UpgradeItemsManager.h"
 #include "meta/map/UpgradesAndLevelUI.h"
 #include "meta/menu/LoadingHandler.h"
@@ -22,6 +23,7 @@ void registerMeta(Registry& registry) {
     registry.add<Level>("Level");
     registry.add<EventLevel, Level>("EventLevel");
     registry.add<LevelManager>("LevelManager");
+    registry.add<TargetCard>("TargetCard");
     registry.add<GiftBox>("GiftBox");
     registry.add<Gift, GiftBox>("Gift");
     registry.add<EventGift, GiftBox>("EventGift");

@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "meta/map/LevelAndUpgradeManager.h"
+#include "meta/map/TargetCard.h"
 #include "meta/map/UpgradeItemsManager.h"
 #include "meta/map/UpgradesAndLevelUI.h"
 #include "shift/boosts/BoostsManager.h"
@@ -18,19 +19,6 @@ namespace {
 constexpr Key upgradeHintWasShown = "isThisLEvelUpgradeClicked";
 constexpr int firstLevelWithUpgrades = 3;
 constexpr int lastLevelWithUpgradeHint = 8;
-
-struct MainTarget {
-    int LevelDefinition::*amount;
-    Key verb;
-    Key things;
-};
-
-/// In the order of `targetedIcons`; the first with an amount is the job's.
-constexpr MainTarget mainTargets[] = {
-    {&LevelDefinition::targetCoins, "Earn ", " coins"},
-    {&LevelDefinition::targetDishes, "Serve ", " dishes"},
-    {&LevelDefinition::targetThumbsUp, "Get ", " thumbs up"},
-};
 
 bool isUpgradeHintDue(int level) {
     return saved().getInt(upgradeClickedToturial) == 0 ||
@@ -46,7 +34,7 @@ void UpgradesAndLevelUI::showTargetScreen() {
     boostManager->showRecomendBoost(level + "-" + job);
     textForLevelNumber->text = "LEVEL " + level + " - " + job;
     showJobs();
-    showTargets();
+    targetCard->showTargets(economy());
     promptForUpgrades();
     sounds().buttonSound();
     sounds().popUpSound();
@@ -60,26 +48,6 @@ void UpgradesAndLevelUI::showJobs() {
     for (int index = 0; index < std::ssize(keysOnLevelTarget); ++index)
         keysOnLevelTarget[index]->setEnabled(index == economy().keyNumber);
     fillerOfLevelCounter->fillAmount = static_cast<float>(job) * 0.5f;
-}
-
-void UpgradesAndLevelUI::showTargets() {
-    const LevelDefinition& job = economy();
-    for (std::size_t kind = 0; kind < std::size(mainTargets); ++kind) {
-        const MainTarget& target = mainTargets[kind];
-        if (const int amount = job.*target.amount; amount > 0) {
-            targetTextForNotification = target.verb + amount + target.things;
-            targetImage->picture = targetedIcons[kind];
-            targetText->setNumber(amount);
-            break;
-        }
-    }
-    // Hidden rather than disabled, so that the icons that are left close ranks.
-    sideTarget->setActive(job.sideTarget > 0);
-    sideTarget->picture = sideTargetImages.at(job.sideTarget);
-    timer->setActive(job.targetTime > 0);
-
-    const std::string clock = job.targetTime > 0 ? " in " + std::to_string(job.targetTime) + " seconds, " : ".";
-    notificationText->text = targetTextForNotification + clock + sideTargetText.at(job.sideTarget);
 }
 
 void UpgradesAndLevelUI::promptForUpgrades() {
@@ -118,13 +86,7 @@ void UpgradesAndLevelUI::describeTargetScreen(Schema<UpgradesAndLevelUI>& schema
         .field("levelCounterStars", &Self::levelCounterStars)
         .field("keysOnLevelTarget", &Self::keysOnLevelTarget)
         .field("fillerOfLevelCounter", &Self::fillerOfLevelCounter)
-        .field("targetImage", &Self::targetImage)
-        .field("targetedIcons", &Self::targetedIcons)
-        .field("targetText", &Self::targetText)
-        .field("timer", &Self::timer)
-        .field("sideTarget", &Self::sideTarget)
-        .field("sideTargetImages", &Self::sideTargetImages)
-        .field("notificationText", &Self::notificationText)
+        .link("targetCard", &Self::targetCard)
         .field("captionForShowTarget", &Self::captionForShowTarget)
         .field("playButton", &Self::playButton)
         .field("placeOfPlayButton", &Self::placeOfPlayButton)

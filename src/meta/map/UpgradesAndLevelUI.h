@@ -10,6 +10,7 @@ namespace marvoni {
 
 class LevelAndUpgradeManager;
 class Progress;
+class TargetCard;
 class UpgradeItems;
 
 class UpgradesAndLevelUI : public UI {
@@ -46,14 +47,7 @@ public:
     std::vector<Ref<Object>> levelCounterStars;
     std::vector<Ref<Image>> keysOnLevelTarget;
     Ref<Image> fillerOfLevelCounter;
-    Ref<Image> targetImage;
-    /// Coins, dishes, thumbs up.
-    std::array<Picture, 3> targetedIcons;
-    Ref<Text> targetText;
-    Ref<Image> timer;
-    Ref<Image> sideTarget;
-    std::array<Picture, 4> sideTargetImages;
-    Ref<Text> notificationText;
+    Ref<TargetCard> targetCard;
     Ref<Object> captionForShowTarget;
     Ref<Object> playButton;
     Ref<Object> placeOfPlayButton;
@@ -127,7 +121,6 @@ private:
     void showGiftInformation(const Progress& progress, int required);
 
     void showJobs();
-    void showTargets();
     void promptForUpgrades();
     static void describeTargetScreen(Schema<UpgradesAndLevelUI>& schema);
 
@@ -137,8 +130,6 @@ private:
     void closeDialogueOfUpgradeDialogue(Ref<Object> dialogue);
     static void describeUpgradeScreen(Schema<UpgradesAndLevelUI>& schema);
 
-    /// The first half of the target's sentence.
-    std::string targetTextForNotification;
     // The card whose dialog is open, and the coins held when it was tapped.
     Ref<UpgradeItems> upgradeItemForRequest;
     int totalCoins = 0;
