@@ -1,13 +1,19 @@
 #include "restaurants/Restaurants.h"
 
 #include "restaurants/table1/Table1.h"
-#include "restaurants/table10/Table10.h"
+#include "restaurants/table2/Table2.h"
+#include "restaurants/table3/Table3.h"
+#include "restaurants/table4/Table4.h"
 #include "restaurants/table9/Table9.h"
+#include "restaurants/table10/Table10.h"
 
 namespace marvoni {
 
 void registerRestaurants(Registry& registry) {
     registerTable1(registry);
+    registerTable2(registry);
+    registerTable3(registry);
+    registerTable4(registry);
     registerTable9(registry);
     registerTable10(registry);
 }

@@ -1,5 +1,6 @@
 #include "restaurants/table2/CucumberBoard.h"
 
+#include "core/SoundManager.h"
 #include "engine/objects/Schema.h"
 #include "engine/widgets/Image.h"
 #include "shift/Table.h"

@@ -1,5 +1,6 @@
 #include "restaurants/table3/HotLine.h"
 
+#include "core/GameConstants.h"
 #include "engine/widgets/Image.h"
 #include "shift/Table.h"
 #include "shift/kitchen/Plate.h"
