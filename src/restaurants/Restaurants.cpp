@@ -1,11 +1,11 @@
 #include "restaurants/Restaurants.h"
 
 #include "restaurants/table1/Table1.h"
+#include "restaurants/table10/Table10.h"
 #include "restaurants/table2/Table2.h"
 #include "restaurants/table3/Table3.h"
 #include "restaurants/table4/Table4.h"
 #include "restaurants/table9/Table9.h"
-#include "restaurants/table10/Table10.h"
 
 namespace marvoni {
 
