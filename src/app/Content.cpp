@@ -4,8 +4,8 @@
 
 namespace marvoni {
 
-std::vector<std::string> contentSources() {
-    return {MARVONI_CONTENT, DesktopDevice::programDirectory() + "/generated"};
+std::string builtInPack() {
+    return DesktopDevice::programDirectory() + "/data/builtin.zip";
 }
 
 } // namespace marvoni

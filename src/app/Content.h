@@ -2,14 +2,13 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace marvoni {
 
 inline constexpr const char* firstScene = "Main Menu";
 inline constexpr const char* fontFile = "common/fonts/Quicksand-Bold.ttf";
 
-/// The directories and zips to mount, in order.
-std::vector<std::string> contentSources();
+/// All that the game mounts at its start. The rest comes in bundles.
+std::string builtInPack();
 
 } // namespace marvoni

@@ -43,7 +43,7 @@ void runLoop(World& game, Window& window) {
 void play() {
     DesktopDevice device(DesktopDevice::userDataDirectory());
     SqliteSavedValues save(device.dataDirectory());
-    PhysfsResources content(contentSources());
+    PhysfsResources content({builtInPack()});
     Window window(Window::Mode::visible, content.read(fontFile).value_or(""));
     MixerAudio audio(content);
     const LocalProviders providers(content);

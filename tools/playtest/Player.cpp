@@ -9,6 +9,7 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
+#include "platform/DesktopDevice.h"
 #include "platform/Files.h"
 #include "platform/PhysfsResources.h"
 #include "platform/SqliteSavedValues.h"
@@ -74,8 +75,10 @@ struct Player::Parts {
     void mountContent() {
         std::vector<std::string> sources{added.path()};
         sources.insert(sources.end(), options.fixtures.begin(), options.fixtures.end());
-        for (auto& source : contentSources())
-            sources.push_back(std::move(source));
+        if (options.asShipped)
+            sources.push_back(builtInPack());
+        else
+            sources.insert(sources.end(), {MARVONI_CONTENT, DesktopDevice::programDirectory() + "/generated"});
         content.reset();
         content = std::make_unique<PhysfsResources>(sources);
     }

@@ -23,6 +23,9 @@ struct PlayerOptions {
     /// Null for the game's own components.
     const Registry* registry = nullptr;
     Vec2 windowSize = screenSize;
+    /// Only the built-in pack, so that a bundle's scene opens only once it is loaded. Otherwise the whole of content/
+    /// is at hand as it lies, edits included.
+    bool asShipped = false;
 };
 
 struct VisibleText {
