@@ -23,7 +23,4 @@ struct Property {
 #include "core/Properties.inc"
 #undef PROPERTY
 
-/// The price or time of that name, such as "PRICE_OF_TABLE_1_STEAK", or null.
-const Property* findProperty(std::string_view name);
-
 } // namespace marvoni

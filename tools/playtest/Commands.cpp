@@ -1,4 +1,7 @@
 // `playtest run`: one command a line in, one line of JSON out.
+#include "catalogue/ProductsGame.h"
+#include "core/EconomyNames.h"
+#include "core/GameEconomy.h"
 #include "engine/World.h"
 #include "engine/objects/Registry.h"
 #include "engine/scenes/Scenes.h"
@@ -94,6 +97,29 @@ Data place(Player& player, const Words& words) {
     return true;
 }
 
+Data recipe(Player& player, const Words& words) {
+    const int index = words[0].toInt() - 1;
+    if (!isRestaurantIndex(index))
+        throw std::runtime_error("there is no restaurant " + words[0].dump());
+    Ingredients keys;
+    for (auto word = words.begin() + 1; word != words.end(); ++word)
+        keys.push_back(textOf(*word));
+    if (!player.isRunning())
+        player.bootServices();
+    return catalogue().findId(index, keys);
+}
+
+Data property(Player& player, const Words& words) {
+    const std::string name = textOf(words[0]);
+    if (!player.isRunning())
+        player.bootServices();
+    if (const Property* found = findProperty(name))
+        return economy().get(*found);
+    if (const Counter* found = findCounter(name))
+        return economy().get(*found);
+    throw std::runtime_error("there is no property " + name);
+}
+
 struct Command {
     std::string_view name;
     std::size_t fewestWords;
@@ -116,6 +142,8 @@ constexpr Command commands[] = {
     {"back",  0, [](Player& player, const Words&) { player.back(); return Data(true); }},
     {"scene", 0, [](Player&, const Words&) { return Data(sceneName()); }},
     {"texts", 0, texts},
+    {"recipe", 1, recipe},
+    {"property", 1, property},
     {"shot",  1, [](Player& player, const Words& words) { player.shot(words[0].toString()); return Data(true); }},
 };
 // clang-format on
