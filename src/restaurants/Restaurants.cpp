@@ -2,9 +2,11 @@
 
 #include "restaurants/table1/Table1.h"
 #include "restaurants/table10/Table10.h"
+#include "restaurants/table11/Table11.h"
 #include "restaurants/table2/Table2.h"
 #include "restaurants/table3/Table3.h"
 #include "restaurants/table4/Table4.h"
+#include "restaurants/table5/Table5.h"
 #include "restaurants/table9/Table9.h"
 
 namespace marvoni {
@@ -14,8 +16,10 @@ void registerRestaurants(Registry& registry) {
     registerTable2(registry);
     registerTable3(registry);
     registerTable4(registry);
+    registerTable5(registry);
     registerTable9(registry);
     registerTable10(registry);
+    registerTable11(registry);
 }
 
 } // namespace marvoni
