@@ -1,0 +1,70 @@
+// A fixture for stories in a restaurant's kitchen. The story writes its own level, so it holds whatever the level plans say.
+#pragma once
+
+#include "core/GameEconomy.h"
+#include "playtest/Player.h"
+#include "shift/Table.h"
+#include "shift/customers/Customer.h"
+#include "shift/kitchen/CookingItem.h"
+#include "shift/kitchen/Plate.h"
+#include "shift/kitchen/ReadyToServeItemHolder.h"
+#include "shift/kitchen/Stove.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace marvoni {
+
+class KitchenTest : public testing::Test {
+protected:
+    using Keys = std::vector<std::string>;
+
+    KitchenTest() { player.bootServices(); }
+
+    /// The second job of a level, with patient customers and a target out of reach. The first customer's orders are open.
+    void startShift(int restaurant, int level, const std::vector<Keys>& customers, int sideTarget = 0) {
+        static_cast<LevelDefinition&>(economy()) = {.levelNumber = level,
+                                                    .subLevelNumber = 1,
+                                                    .targetCoins = 9999,
+                                                    .targetCustomerTime = 900,
+                                                    .totalCustomerOfLevel = static_cast<int>(customers.size()),
+                                                    .sideTarget = sideTarget,
+                                                    .gpNumber = restaurant - 1,
+                                                    .unlockItemNumbers = unlockItems,
+                                                    .levelDataList = customers};
+        player.open("Table " + std::to_string(restaurant));
+        awaitCustomers(1);
+    }
+
+    void awaitCustomers(int count) {
+        ASSERT_TRUE(player.waitUntil([&] {
+            return std::ranges::count_if(player.find<Customer>(), [](const auto& each) { return each->isWaiting; }) >=
+                   count;
+        }));
+    }
+
+    void setSaved(const std::string& key, int value) { player.save().setInt(key, value); }
+
+    template <class T>
+    Ref<T> the(const std::string& name) {
+        return player.object(name)->getInChildren<T>();
+    }
+    Ref<Table> table() { return findFirst<Table>(); }
+    Ref<Plate> plate(const std::string& name) { return the<Plate>(name); }
+    Ref<CookingItem> onStove(const std::string& name) { return the<Stove>(name)->itemOnStove; }
+    /// What has arrived in a holder.
+    Ref<Food> inHolder(const std::string& name) { return the<ReadyToServeItemHolder>(name)->itemInHolder; }
+
+    /// Taps the raw item, waits until it is done and taps it off the stove.
+    void cook(const std::string& item, const std::string& stove) {
+        player.tap(item);
+        ASSERT_TRUE(player.waitUntil([&] { return onStove(stove)->isCooked; }));
+        player.tap(onStove(stove));
+    }
+
+    Player player;
+    /// Places in the scene's list of unlockable items, for the next shift to unlock.
+    std::vector<int> unlockItems;
+};
+
+} // namespace marvoni
