@@ -1,4 +1,5 @@
-// A fixture for stories in a restaurant's kitchen. The story writes its own level, so it holds whatever the level plans say.
+// A fixture for stories in a restaurant's kitchen. The story writes its own level, so it holds whatever the level plans
+// say.
 #pragma once
 
 #include "core/GameEconomy.h"
@@ -21,7 +22,8 @@ protected:
 
     KitchenTest() { player.bootServices(); }
 
-    /// The second job of a level, with patient customers and a target out of reach. The first customer's orders are open.
+    /// The second job of a level, with patient customers and a target out of reach. The first customer's orders are
+    /// open.
     void startShift(int restaurant, int level, const std::vector<Keys>& customers, int sideTarget = 0) {
         static_cast<LevelDefinition&>(economy()) = {.levelNumber = level,
                                                     .subLevelNumber = 1,

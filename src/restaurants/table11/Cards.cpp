@@ -1,5 +1,5 @@
-#include "restaurants/table11/Table11.h"
 #include "shift/cards/Cards.h"
+#include "restaurants/table11/Table11.h"
 
 namespace marvoni {
 

@@ -1,5 +1,5 @@
-#include "restaurants/table5/Table5.h"
 #include "shift/cards/Cards.h"
+#include "restaurants/table5/Table5.h"
 
 namespace marvoni {
 

@@ -1,4 +1,5 @@
-// A chicken takes three taps: from the board into a steamer, from the steamer onto its dish, and from there onto noodles.
+// A chicken takes three taps: from the board into a steamer, from the steamer onto its dish, and from there onto
+// noodles.
 #pragma once
 
 #include "shift/kitchen/AdOns.h"
