@@ -31,6 +31,8 @@ void Maker::describe(Schema<Maker>& schema) {
 void Maker::upgradeItem() {
     if (row.unlockDisplay)
         DoActiveItems();
+    if (economy().levelNumber < row.fromLevel)
+        hide();
     unlockNumber = upgradeLevel(row.upgradeKey);
     copiesToMake = unlockNumber + 1;
     if (!upgradeImage.empty())

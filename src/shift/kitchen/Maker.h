@@ -42,6 +42,8 @@ struct MakerRow {
     Hints hints;
     /// Hidden until a level unlocks it.
     bool unlockDisplay = false;
+    /// On levels before this one it is not there, even when they are replayed.
+    int fromLevel = 0;
 };
 
 class Maker : public KitchenObject {

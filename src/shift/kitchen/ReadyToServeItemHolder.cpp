@@ -20,7 +20,7 @@ void ReadyToServeItemHolder::upgradeHolders() {
     const int level = upgradeLevel(row.upgradeKey);
     if (level < unlockNumber || economy().getPreffrenceValue(GameConstants::levelNumber) < row.needsProgress)
         return;
-    showUpgradeLevel(level);
+    showUpgradeLevel(row.lookKey.empty() ? level : upgradeLevel(row.lookKey));
     isFree = true;
     isLocked = false;
     show();

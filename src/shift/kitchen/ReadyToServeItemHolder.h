@@ -18,6 +18,8 @@ struct HolderRow {
     Hints hints;
     /// The levels that must have been won before it opens at all.
     int needsProgress = 0;
+    /// The upgrade that picks its pictures, if that is another one.
+    Key lookKey;
 };
 
 class ReadyToServeItemHolder : public KitchenObject {

@@ -27,6 +27,8 @@ void ReadyToServeItems::upgradeItems() {
 
     nameOfItem = row.ingredient;
     orderNames = {nameOfItem};
+    if (!row.carrier.empty())
+        orderNames.insert(orderNames.begin(), row.carrier);
     priceOfServingItem = economy().get(row.price);
     findId();
 }

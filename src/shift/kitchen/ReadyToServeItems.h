@@ -18,6 +18,8 @@ struct ProductRow {
     bool restartsMaker = false;
     /// Hidden until a level unlocks it.
     bool unlockDisplay = false;
+    /// The key of the plate that it comes on, if its recipes name one.
+    Key carrier;
 };
 
 class ReadyToServeItems : public OrderServingScript {

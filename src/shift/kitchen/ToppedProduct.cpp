@@ -7,14 +7,6 @@
 
 namespace marvoni {
 
-void ToppedProduct::upgradeItems() {
-    ServedProduct::upgradeItems();
-    if (toppings.carrier.empty())
-        return;
-    orderNames.insert(orderNames.begin(), toppings.carrier);
-    findId();
-}
-
 std::optional<int> ToppedProduct::slotFor(const Food& topping) const {
     for (int slot = 0; slot < std::ssize(toppings.slots); ++slot)
         if (topping.isAnyOf(toppings.slots[slot]) && std::ranges::count(takenSlots, slot) == 0)

@@ -13,8 +13,6 @@ struct ToppingRow {
     std::vector<TypeNames> slots;
     /// Sent with the first topping on each product.
     Hints hints;
-    /// The key of the plate that it comes on, if its recipes name one.
-    Key carrier;
     /// It can be topped while it is still flying to its holder.
     bool takesToppingsOnItsWay = false;
 };
@@ -27,7 +25,6 @@ public:
     std::optional<int> slotFor(const Food& topping) const;
     bool takeTopping(Ref<Food> topping) override;
 
-    void upgradeItems() override;
     void increaseDoubleTapCounter() override { countTowardsBin(); }
     /// It still answers taps, or one that nobody wants could never be thrown away.
     void autoServePowerUpisActive() override { isAutoServeOn = true; }
