@@ -8,6 +8,9 @@
 #include "restaurants/table4/Table4.h"
 #include "restaurants/table5/Table5.h"
 #include "restaurants/table9/Table9.h"
+#include "restaurants/table12/Table12.h"
+#include "restaurants/table13/Table13.h"
+#include "restaurants/table14/Table14.h"
 
 namespace marvoni {
 
@@ -20,6 +23,9 @@ void registerRestaurants(Registry& registry) {
     registerTable9(registry);
     registerTable10(registry);
     registerTable11(registry);
+    registerTable12(registry);
+    registerTable13(registry);
+    registerTable14(registry);
 }
 
 } // namespace marvoni

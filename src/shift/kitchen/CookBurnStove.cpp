@@ -25,7 +25,7 @@ void CookBurnStove::upgradeItems() {
     const int level = upgradeLevel(row.unlockKey);
     showUpgradeLevel(level);
     isTutorialLevel = table->levelNumber == row.noBurnLevel;
-    if (level < unlockedNumber || economy().getPreffrenceValue(GameConstants::levelNumber) < row.needsProgress)
+    if (level < unlockedNumber || levelsWon() < row.needsProgress)
         return;
     isLocked = false;
     isFree = true;

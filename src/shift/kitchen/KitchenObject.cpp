@@ -2,6 +2,7 @@
 
 #include "core/GameEconomy.h"
 #include "core/SoundManager.h"
+#include "engine/Stage.h"
 #include "engine/effects/Animator.h"
 #include "engine/objects/Schema.h"
 #include "shift/Table.h"
@@ -31,6 +32,11 @@ void KitchenObject::DoActiveItems() {
 
 bool KitchenObject::isAnyOf(const TypeNames& names) const {
     return std::ranges::any_of(names, [this](Key name) { return isA(name); });
+}
+
+int KitchenObject::levelsWon() const {
+    const std::string event = table->isEventTable ? saved().getString(selectedEventName, event1Name) : "";
+    return economy().getPreffrenceValue(GameConstants::levelNumber + event);
 }
 
 void KitchenObject::playClickClip() {

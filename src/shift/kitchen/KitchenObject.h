@@ -26,6 +26,8 @@ public:
     static void describe(Schema<KitchenObject>& schema);
 
 protected:
+    /// In the progression that this restaurant belongs to.
+    int levelsWon() const;
     void playClickClip();
     void hideHint(HintOff rule);
     /// Passes the level on to the UpgradeLook components here, below and on the parent.

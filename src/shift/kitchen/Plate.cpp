@@ -1,6 +1,5 @@
 #include "shift/kitchen/Plate.h"
 
-#include "core/GameEconomy.h"
 #include "core/SoundManager.h"
 #include "engine/objects/Schema.h"
 
@@ -20,8 +19,7 @@ void Plate::describe(Schema<Plate>& schema) {
 
 void Plate::upgradeItems() {
     nameOfItem = row.ingredient;
-    const int progress = economy().getPreffrenceValue(GameConstants::levelNumber);
-    if (upgradeLevel(row.unlockKey) < unlockedNumber || progress < row.needsProgress)
+    if (upgradeLevel(row.unlockKey) < unlockedNumber || levelsWon() < row.needsProgress)
         return;
     isLocked = false;
     if (lockOfPlate)
@@ -57,7 +55,7 @@ void Plate::take(Ref<Food> item, const PlateRoute& route) {
     sounds().itemTapSound();
     item->leavePlace();
     ++itemsInSlot.at(route.slot);
-    if (route.isMain() && !std::exchange(isMainItemPlaced, true))
+    if (route.isMain() && !std::exchange(isMainItemPlaced, true) && !nameOfItem.empty())
         orderNames.push_back(nameOfItem);
     item->dressForPlate();
     arrange(item, route);

@@ -18,7 +18,7 @@ void ReadyToServeItemHolder::describe(Schema<ReadyToServeItemHolder>& schema) {
 
 void ReadyToServeItemHolder::upgradeHolders() {
     const int level = upgradeLevel(row.upgradeKey);
-    if (level < unlockNumber || economy().getPreffrenceValue(GameConstants::levelNumber) < row.needsProgress)
+    if (level < unlockNumber || levelsWon() < row.needsProgress)
         return;
     showUpgradeLevel(row.lookKey.empty() ? level : upgradeLevel(row.lookKey));
     isFree = true;
