@@ -3,14 +3,14 @@
 #include "restaurants/table1/Table1.h"
 #include "restaurants/table10/Table10.h"
 #include "restaurants/table11/Table11.h"
+#include "restaurants/table12/Table12.h"
+#include "restaurants/table13/Table13.h"
+#include "restaurants/table14/Table14.h"
 #include "restaurants/table2/Table2.h"
 #include "restaurants/table3/Table3.h"
 #include "restaurants/table4/Table4.h"
 #include "restaurants/table5/Table5.h"
 #include "restaurants/table9/Table9.h"
-#include "restaurants/table12/Table12.h"
-#include "restaurants/table13/Table13.h"
-#include "restaurants/table14/Table14.h"
 
 namespace marvoni {
 

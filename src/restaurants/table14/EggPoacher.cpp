@@ -33,7 +33,9 @@ void EggPoacher::describe(Schema<EggPoacher>& schema) {
 
 Ref<Food> EggPoacher::makeCopy(Ref<Food> product, int copyNumber) {
     const auto egg = BatchMaker::makeCopy(product, copyNumber).as<PoachedEgg>();
-    const auto& makerImage = egg->upgradeNumber == 2 ? maker3Images : egg->upgradeNumber == 1 ? maker2Images : maker1Images;
+    const auto& makerImage = egg->upgradeNumber == 2   ? maker3Images
+                             : egg->upgradeNumber == 1 ? maker2Images
+                                                       : maker1Images;
     egg->image()->picture = pictureAt(makerImage, copyNumber);
     return egg;
 }

@@ -1,0 +1,62 @@
+#include "KitchenTest.h"
+#include "tutorial/Tutorial.h"
+
+namespace marvoni {
+namespace {
+
+class Bakery : public KitchenTest {
+protected:
+    enum Unlock { fries = 2, chocolate = 3, toaster = 6, steak = 10 };
+
+    Ref<ReadyToServeItemHolder> toastHolder() { return the<ReadyToServeItemHolder>("Toast holder 1"); }
+};
+
+TEST_F(Bakery, ToastWaitsInItsHolderUntilAnEggNeedsIt) {
+    unlockItems = {fries, toaster, steak};
+    startShift(12, 310, {{"T12_A8"}});
+    player.tap("Table12 Toaster");
+    ASSERT_TRUE(player.waitUntil([&] { return static_cast<bool>(inHolder("Toast holder 1")); }));
+    player.tap(inHolder("Toast holder 1"));
+    ASSERT_FALSE(toastHolder()->isFree);
+
+    cook("Table12 Egg", "Egg stove 1");
+    player.tap("Table12 Steak");
+    player.tap(inHolder("Toast holder 1"));
+    player.tap("Table12 Fries");
+    player.tap("Table12 Fries");
+    EXPECT_TRUE(toastHolder()->isFree);
+    EXPECT_EQ(plate("Egg plate 1")->idOfProduct, "T12_A8");
+    EXPECT_EQ(plate("Egg plate 1")->price(), 14 + 9 + 12 + 10);
+}
+
+TEST_F(Bakery, ToastCaughtOnItsWayToTheHolderStaysOnThePlate) {
+    unlockItems = {toaster};
+    startShift(12, 310, {{"T12_A3"}});
+    cook("Table12 Egg", "Egg stove 1");
+    player.tap("Table12 Toaster");
+    ASSERT_TRUE(player.waitUntil([&] { return !toastHolder()->isFree; }));
+    const Ref<Food> toast = toastHolder()->occupant;
+    player.tap(toast);
+    player.wait(1);
+
+    EXPECT_EQ(toast->parent(), plate("Egg plate 1")->parentOfItems);
+    EXPECT_EQ(toast->localPosition(), Vec2{});
+    EXPECT_TRUE(toastHolder()->isFree);
+}
+
+TEST_F(Bakery, ABatchFillsTheFreePlatesAndMovesTheTutorialOnOneStep) {
+    setSaved(UpgradeTable12CakeOven, 2);
+    setSaved(unlockTable12CakePlates, 1);
+    unlockItems = {chocolate};
+    startShift(12, 291, {{"T12_B2"}});
+    player.tap("Raw cake 1");
+    player.wait(9);
+
+    EXPECT_EQ(plate("Cake plate 1")->idOfProduct, "T12_B1");
+    EXPECT_EQ(plate("Cake plate 2")->idOfProduct, "T12_B1");
+    EXPECT_FALSE(plate("Cake plate 3")->isMainItemPlaced);
+    EXPECT_EQ(Tutorial::instance->pointedAt, player.object("Table12 Chocolate"));
+}
+
+} // namespace
+} // namespace marvoni
