@@ -109,8 +109,11 @@ void ScrollBar::onDrag(Vec2 point, Vec2) {
 }
 
 void ScrollBar::prepareToDraw() {
-    if (knob && view)
-        knob->setLocalPosition(mix(track().min, track().max, value()));
+    if (!knob || !view)
+        return;
+    knob->setLocalPosition(mix(track().min, track().max, value()));
+    // With nothing to scroll to, there is no bar to see.
+    home->pose.opacity = view->range() > 0 ? 1 : 0;
 }
 
 } // namespace marvoni

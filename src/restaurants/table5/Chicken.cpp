@@ -68,8 +68,8 @@ void ChickenSteamer::startSteamer(Ref<SteamedChicken> raw) {
     chicken->setParent(positionOfItem);
     chicken->setLocalPosition({});
     beginWork();
-    fadeTo(chicken->image(), 0, timeToMake - 1);
-    fadeTo(chicken->cookedImage, 1, timeToMake).ease(Ease::outCubic).then([this] {
+    fadeTo(chicken->image(), 0, timeToMake - 1).ease(Ease::inQuad);
+    fadeTo(chicken->cookedImage, 1, timeToMake).ease(Ease::outQuad).then([this] {
         endWork();
         sendHint(row.hints);
         chicken->isCooked = true;

@@ -23,6 +23,7 @@ void UpgradeItems::describe(Schema<UpgradeItems>& schema) {
         .field("coinsInfoText", &UpgradeItems::coinsInfoText)
         .field("finishUpgradeImage", &UpgradeItems::finishUpgradeImage)
         .field("boxImage", &UpgradeItems::boxImage)
+        .field("unlockLevelText", &UpgradeItems::unlockLevelText)
         .field("recommendationMark", &UpgradeItems::recommendationMark)
         .field("stepMarks", &UpgradeItems::stepMarks)
         .state("priceOfUpgrade", &UpgradeItems::priceOfUpgrade)
@@ -63,11 +64,14 @@ void UpgradeItems::lockUpgradeHandling() {
     for (const auto& element : priceInfo->children())
         element->hide();
     cardImage->setEnabled(false);
+    unlockLevelText->text = "Level " + std::to_string(unlockLevelNumber);
+    unlockLevelText->show();
 }
 
 void UpgradeItems::changeStatusOfUpgradeItem(bool isComplete) {
     isUpgradedComplete = isComplete;
     boxImage->hide();
+    unlockLevelText->hide();
     cardImage->setEnabled(true);
     cardImage->picture = upgradeImages.at(unlockedNumber - 1);
     for (int step = 0; step < std::ssize(stepMarks); ++step)

@@ -31,8 +31,9 @@ public:
     Ref<Object> priceInfo;
     Ref<Text> coinsInfoText;
     Ref<Image> finishUpgradeImage;
-    /// Covers the card while it is locked.
+    // What a locked card shows in place of its picture and its price.
     Ref<Image> boxImage;
+    Ref<Text> unlockLevelText;
     Ref<Object> recommendationMark;
     /// One shows for each step that was bought.
     std::vector<Ref<Object>> stepMarks;

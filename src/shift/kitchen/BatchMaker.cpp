@@ -57,7 +57,10 @@ void FrameCutMaker::describe(Schema<FrameCutMaker>& schema) {
     schema.field("cake1CuttAnimation", &FrameCutMaker::cake1CuttAnimation)
         .field("cake2CuttAnimation", &FrameCutMaker::cake2CuttAnimation)
         .field("cake3CuttAnimation", &FrameCutMaker::cake3CuttAnimation)
-        .state("counterOfCake", &FrameCutMaker::counterOfCake);
+        .state("counterOfCake", &FrameCutMaker::counterOfCake)
+        .action("enableTouch", &FrameCutMaker::enableTouch)
+        .action("disableTouch", &FrameCutMaker::disableTouch)
+        .action("serveCakeAuto", &FrameCutMaker::serveCakeAuto);
 }
 
 void FrameCutMaker::beginWork() {

@@ -29,6 +29,11 @@ public:
     /// The next frame; a run carries on where the last one stopped.
     int counterOfCake = 0;
 
+    // For a clip's events to call.
+    void enableTouch() { isClickable = true; }
+    void disableTouch() { isClickable = false; }
+    void serveCakeAuto() { deliverBatch(); }
+
     static void describe(Schema<FrameCutMaker>& schema);
 
 protected:

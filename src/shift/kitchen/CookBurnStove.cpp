@@ -86,8 +86,9 @@ Routine CookBurnStove::cook() {
     timer->countCooking(timeOfStoveForCook);
     smoke.at(steam)->show();
     smoke.at(burntSmoke)->hide();
-    fadeTo(item->cookedImage(), 1, timeOfStoveForCook - 1);
-    co_await fadeTo(item->image(), 0, timeOfStoveForCook);
+    // The raw look gives way late, so that the stove never shows through the food.
+    fadeTo(item->cookedImage(), 1, timeOfStoveForCook - 1).ease(Ease::inOutSine);
+    co_await fadeTo(item->image(), 0, timeOfStoveForCook).ease(Ease::inQuad);
 
     hasDoneCook = true;
     timer->reset();

@@ -101,7 +101,7 @@ void Maker::beginWork() {
     for (const auto& part : fadesIn)
         fadeTo(part, 1, timeToMake);
     for (const auto& part : fadesOut)
-        fadeTo(part, 0, timeToMake);
+        fadeTo(part, 0, timeToMake).ease(Ease::inQuad);
 }
 
 Tween Maker::workingTime() {

@@ -1,0 +1,80 @@
+// What is the sushi bar's own: the rice maker's threefold batch, the sushi plate, and the lid on the brinjal pan.
+#include "KitchenTest.h"
+#include "tutorial/Tutorial.h"
+
+namespace marvoni {
+namespace {
+
+class SushiBar : public KitchenTest {
+protected:
+    SushiBar() { unlockItems = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}; }
+
+    void openWithRice(const std::string& order, int level = 270) {
+        startShift(11, level, {{order}});
+        player.tap("Rice maker");
+        player.wait(8);
+    }
+    Ref<Food> rice(int kind, int holder = 1) {
+        return inHolder("Rice " + std::to_string(kind) + " holders/Holder " + std::to_string(holder));
+    }
+};
+
+TEST_F(SushiBar, ToppingsGoOnTheRicesInTheOrderThoseCame) {
+    openWithRice("T11_B1");
+    const auto sushi = plate("Sushi plate 1");
+    player.tap("Table11 Salmon");
+    player.tap("Table11 Wasabi");
+    EXPECT_TRUE(sushi->orderNames.empty());
+
+    player.tap(rice(3));
+    player.tap(rice(1));
+    for (int taps = 0; taps < 3; ++taps)
+        player.tap("Table11 Salmon");
+    player.tap("Table11 Wasabi");
+    player.tap(rice(2));
+    EXPECT_EQ(sushi->orderNames, (Keys{table11SushiPlate, table11Rice3, table11Rice1, table11Salmon + table11Rice3,
+                                       table11Salmon + table11Rice1, table11WasabiPast, table11Rice2}));
+    EXPECT_TRUE(sushi->idOfProduct.starts_with("T11_C"));
+    EXPECT_EQ(sushi->priceOfServingItem, 3 * 10 + 2 * 6 + 5);
+
+    player.tap("Table11 Omelette");
+    EXPECT_EQ(sushi->idOfProduct, "Nashta") << "two kinds of topping make no dish";
+}
+
+TEST_F(SushiBar, APlateTakesEachRiceOnceAndForgetsThemWhenServed) {
+    setSaved(upgradeTable11RiceMakerPot, 1);
+    openWithRice("T11_C1");
+    const auto sushi = plate("Sushi plate 1");
+    player.tap(rice(1, 1));
+    player.tap(rice(1, 2));
+    ASSERT_TRUE(rice(1, 2));
+    player.tap(sushi);
+    player.wait(0.5f);
+
+    player.tap(rice(2));
+    player.tap("Table11 Shime Saba");
+    player.tap(rice(1, 2));
+    EXPECT_EQ(sushi->orderNames,
+              (Keys{table11SushiPlate, table11Rice2, table11ShimeSaba + table11Rice2, table11Rice1}));
+}
+
+TEST_F(SushiBar, ABatchOfRiceMovesTheTutorialOnByOneStep) {
+    setSaved(upgradeTable11RiceMakerPot, 2);
+    openWithRice("T11_C2", 247);
+    EXPECT_EQ(Tutorial::instance->pointedAt, player.object("Rice 1 holders/Holder 1"));
+}
+
+TEST_F(SushiBar, TheBrinjalIsCoveredExactlyWhileItCooks) {
+    startShift(11, 270, {{"T11_A1"}});
+    const auto cap = player.object("Brinjal pan 1/Cap");
+    EXPECT_FALSE(cap->isShown());
+    player.tap("Table11 Brinjal");
+    player.wait(8);
+    EXPECT_TRUE(cap->isShown());
+    player.wait(0.4f);
+    EXPECT_FALSE(cap->isShown());
+    EXPECT_TRUE(onStove("Brinjal pan 1")->isCooked);
+}
+
+} // namespace
+} // namespace marvoni

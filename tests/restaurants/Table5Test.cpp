@@ -1,0 +1,104 @@
+// What is the festival stall's own: dango fryers with their own raw dango, held eggs, and the chicken's three taps.
+#include "KitchenTest.h"
+#include "restaurants/table5/Chicken.h"
+#include "tutorial/Tutorial.h"
+
+namespace marvoni {
+namespace {
+
+class Stall : public KitchenTest {
+protected:
+    Stall() { unlockItems = {0, 1, 2, 3, 4, 5, 6, 7, 8}; }
+
+    void open() { startShift(5, 20, {{"T5_B8"}}); }
+    Ref<SteamedChicken> inSteamer(int number) {
+        return the<ChickenSteamer>("Steamer " + std::to_string(number))->chicken;
+    }
+};
+
+TEST_F(Stall, ADangoGoesToItsOwnFryerAndIsBackWhenThatIsEmpty) {
+    setSaved(unlockTable5DangoFryer, 1);
+    open();
+    EXPECT_FALSE(player.object("Table5 Dango 3")->isShown());
+    const auto button = player.object("Table5 Dango 2");
+    player.tap(button);
+    EXPECT_FALSE(onStove("Dango fryer 1"));
+    EXPECT_FALSE(button->isShown());
+
+    player.wait(12);
+    ASSERT_TRUE(onStove("Dango fryer 2")->isBurnt);
+    player.tap(onStove("Dango fryer 2"));
+    cook("Table5 Dango 2", "Dango fryer 2");
+    EXPECT_EQ(plate("Dango plate 1")->idOfProduct, "T5_A1");
+    EXPECT_TRUE(button->isShown());
+}
+
+TEST_F(Stall, AnEggThatNoBowlTakesStaysInItsCup) {
+    open();
+    player.tap("Table5 Egg Boiler");
+    player.wait(7);
+    const auto egg = inHolder("Egg holder 1");
+    player.tap(egg);
+    EXPECT_EQ(inHolder("Egg holder 1"), egg);
+
+    cook("Table5 Noodles", "Noodle pot 1");
+    player.tap(egg);
+    EXPECT_EQ(plate("Noodle bowl 1")->idOfProduct, "T5_B2");
+    EXPECT_TRUE(the<ReadyToServeItemHolder>("Egg holder 1")->isFree);
+}
+
+TEST_F(Stall, AnEggTakenOnItsWayToTheCupStaysOnTheNoodles) {
+    open();
+    cook("Table5 Noodles", "Noodle pot 1");
+    player.tap("Table5 Egg Boiler");
+    const auto cup = the<ReadyToServeItemHolder>("Egg holder 1");
+    ASSERT_TRUE(player.waitUntil([&] { return !cup->isFree; }));
+    player.wait(0.1f);
+    const auto egg = cup->occupant;
+    player.tap(egg);
+    player.wait(1);
+    EXPECT_EQ(egg->parent(), plate("Noodle bowl 1")->parentOfItems);
+    EXPECT_EQ(egg->localPosition(), Vec2());
+    EXPECT_TRUE(cup->isFree);
+}
+
+TEST_F(Stall, AChickenWaitsInItsSteamerForTheDishAndOnTheDishForNoodles) {
+    setSaved(upgradeTable5ChickenOven, 1);
+    open();
+    const auto board = player.object("Table5 Chicken");
+    for (int taps = 0; taps < 3; ++taps)
+        player.tap(board);
+    EXPECT_FALSE(inSteamer(3));
+    const auto first = inSteamer(1);
+    const auto second = inSteamer(2);
+    player.tap(first);
+    EXPECT_EQ(inSteamer(1), first) << "it is still raw";
+
+    player.wait(30);
+    player.tap(first);
+    player.tap(second);
+    player.wait(1);
+    EXPECT_FALSE(inSteamer(1));
+    EXPECT_EQ(inSteamer(2), second);
+    player.tap(first);
+    EXPECT_EQ(inHolder("Chicken holder"), first);
+
+    cook("Table5 Noodles", "Noodle pot 1");
+    player.tap(first);
+    EXPECT_EQ(plate("Noodle bowl 1")->idOfProduct, "T5_B4");
+    EXPECT_EQ(plate("Noodle bowl 1")->priceOfServingItem, 11);
+    player.tap(second);
+    EXPECT_FALSE(inSteamer(2));
+}
+
+TEST_F(Stall, ABatchOfEggsMovesTheTutorialOnByOneStep) {
+    setSaved(upgradeTable5EggBoiler, 2);
+    startShift(5, 6, {{"T5_B2"}});
+    cook("Table5 Noodles", "Noodle pot 1");
+    player.tap("Table5 Egg Boiler");
+    player.wait(7);
+    EXPECT_EQ(Tutorial::instance->pointedAt, player.object("Egg holder 1"));
+}
+
+} // namespace
+} // namespace marvoni
