@@ -25,7 +25,7 @@ file(GLOB_RECURSE content_files CONFIGURE_DEPENDS content/*)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/data/builtin.zip
   COMMAND packer data generated-low ${CMAKE_SOURCE_DIR}/content generated
-  DEPENDS packer sounds ${content_files} ${rendered_sounds} ${small_tunes}
+  DEPENDS levels ${CMAKE_BINARY_DIR}/levels.stamp packer sounds ${content_files} ${rendered_sounds} ${small_tunes}
   COMMENT "Packing the content"
   VERBATIM)
 add_custom_target(packs ALL DEPENDS ${CMAKE_BINARY_DIR}/data/builtin.zip)

@@ -9,6 +9,7 @@
 #include "restaurants/Restaurants.h"
 #include "services/Services.h"
 #include "shift/Shift.h"
+#include "truck/Truck.h"
 #include "tutorial/Tutorial.h"
 
 namespace marvoni {
@@ -23,6 +24,7 @@ void registerEverything(Registry& registry) {
     registerShift(registry);
     registerRestaurants(registry);
     registerMeta(registry);
+    registerTruck(registry);
 }
 
 const Registry& gameComponents() {

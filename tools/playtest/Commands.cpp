@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "engine/objects/Registry.h"
 #include "engine/scenes/Scenes.h"
+#include "playtest/Shifts.h"
 #include "playtest/Subcommands.h"
 
 #include <charconv>
@@ -120,6 +121,14 @@ Data property(Player& player, const Words& words) {
     throw std::runtime_error("there is no property " + name);
 }
 
+Data shift(Player& player, const Words& words) {
+    const std::string& mode = words[0].toString();
+    if (mode != "main" && mode != "event")
+        throw std::runtime_error("a shift is main or event");
+    openShift(player, {words[1].toInt(), words[2].toInt(), mode == "event"});
+    return true;
+}
+
 struct Command {
     std::string_view name;
     std::size_t fewestWords;
@@ -131,6 +140,7 @@ constexpr Command commands[] = {
     {"set",   2, set},
     {"get",   1, get},
     {"boot",  0, [](Player& player, const Words&) { player.boot(); return Data(true); }},
+    {"shift", 3, shift},
     {"open",  1, [](Player& player, const Words& words) { player.open(words[0].toString()); return Data(true); }},
     {"place", 1, place},
     {"wait",  1, [](Player& player, const Words& words) { player.wait(words[0].toFloat()); return Data(true); }},

@@ -22,6 +22,7 @@ public:
     int price() const override { return priceOfServingItem; }
     void onTap() override;
 
+    virtual bool isReadyToServe() const = 0;
     virtual void findId();
     void resetProductID() { idOfProduct.clear(); }
     /// Offers it to the customers, unless it is unfinished or already on its way.
@@ -38,7 +39,6 @@ public:
     static void describe(Schema<OrderServingScript>& schema);
 
 protected:
-    virtual bool isReadyToServe() const = 0;
     /// Adds an ingredient and its price, and looks the dish up again.
     void addIngredient(const Food& ingredient);
     /// The second unwanted offer within half a second throws it away.

@@ -1,0 +1,57 @@
+#include "levels/KitchenFacts.h"
+
+#include "app/Components.h"
+#include "engine/content/Library.h"
+#include "engine/objects/Lifecycle.h"
+#include "engine/objects/Registry.h"
+#include "engine/scenes/Blueprint.h"
+#include "shift/kitchen/Item.h"
+#include "shift/kitchen/ReadyToServeItems.h"
+
+#include <algorithm>
+
+namespace marvoni {
+namespace {
+
+void notePrice(KitchenFacts& facts, const std::string& typeName) {
+    const ComponentType* type = gameComponents().find(typeName);
+    if (!type || !type->implementation->create)
+        return;
+    Object bench("");
+    const Component& sample = Lifecycle::buildComponent(bench, *type);
+    const auto note = [&](const auto* food) {
+        if (!food)
+            return;
+        int& price = facts.prices.try_emplace(food->row.ingredient, food->row.price.initial).first->second;
+        price = std::min(price, food->row.price.initial);
+    };
+    note(dynamic_cast<const Item*>(&sample));
+    note(dynamic_cast<const ReadyToServeItems*>(&sample));
+}
+
+void gather(KitchenFacts& facts, const Data& objects) {
+    for (const Data& object : objects) {
+        for (int index = 0; index < object.size(); ++index) {
+            if (object.keyAt(index) == "children")
+                gather(facts, object[index]);
+            if (!isComponentKey(object.keyAt(index)))
+                continue;
+            notePrice(facts, object.keyAt(index));
+            for (const Data& id : namesIn(object[index].get("unlockItemsbyLevel", Data::array())))
+                facts.unlockable.push_back(split(id.toString(), '/').back());
+        }
+    }
+}
+
+} // namespace
+
+KitchenFacts readKitchenFacts(Library& library, const std::string& scene) {
+    if (!library.scenes().contains(scene))
+        throw ContentError("no scene \"" + scene + '"');
+    const Data source = library.json(library.scenes().at(scene));
+    KitchenFacts facts;
+    gather(facts, expandObjects(library, source["objects"]).objects);
+    return facts;
+}
+
+} // namespace marvoni

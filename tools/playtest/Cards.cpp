@@ -1,0 +1,58 @@
+#include "playtest/Cards.h"
+
+#include "core/GameEconomy.h"
+#include "shift/cards/UpgradeCard.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace marvoni {
+namespace {
+
+bool onlyRaisesAPrice(Ref<UpgradeItems> card) {
+    const auto row = card.as<UpgradeCard>();
+    return row && row->row.raises && !row->row.shortens;
+}
+
+} // namespace
+
+CardTable::CardTable(Player& player, int restaurant)
+    : window(player.place(fmt::format(
+          R"({{"prefab": "/restaurants/table{}/prefabs/upgrade_window", "at": [640, 380]}})", restaurant))) {
+    window->show();
+    for (const auto card : all())
+        card->updateStatusOfUpgrade();
+}
+
+CardTable::~CardTable() {
+    if (window)
+        window->destroyNow();
+}
+
+std::vector<Ref<UpgradeItems>> CardTable::all() const {
+    return window->getAllInChildren<UpgradeItems>();
+}
+
+void CardTable::apply(Ref<UpgradeItems> card) const {
+    card->upgradeClickedItem();
+    for (const auto each : all())
+        each->updateStatusOfUpgrade();
+}
+
+int CardTable::spendCoins() const {
+    for (int bought = 0;; ++bought) {
+        auto offers = all();
+        std::erase_if(offers, [](Ref<UpgradeItems> card) { return !card->isUnlocked || card->isUpgradedComplete; });
+        const auto best = std::ranges::min_element(offers, {}, [](Ref<UpgradeItems> card) {
+            const bool isDevice = !onlyRaisesAPrice(card);
+            return std::tuple(card->unlockedNumber, !(isDevice && card->isRecommendationAvailable), !isDevice,
+                              card->priceOfUpgrade);
+        });
+        if (best == offers.end() || (*best)->priceOfUpgrade > economy().get(SET_GET_TOTAL_COINS_OF_GAME))
+            return bought;
+        economy().subtract(SET_GET_TOTAL_COINS_OF_GAME, (*best)->priceOfUpgrade);
+        apply(*best);
+    }
+}
+
+} // namespace marvoni
