@@ -11,6 +11,7 @@ void registerCards(Registry& registry) {
     registry.add<UpgradeItems>("UpgradeItems");
     registry.add<UpgradeCard, UpgradeItems>("UpgradeCard");
     registry.add<SceneButton>("SceneButton");
+    registry.alias("UnlockLevels", "Component");
 }
 
 void addCards(Registry& registry, const CardSet& set, const std::vector<CardRow>& rows) {

@@ -44,6 +44,7 @@ void registerKitchen(Registry& registry) {
     registry.add<Dustbin>("Dustbin");
 
     registry.add<ItemManager>("ItemManager");
+    registry.alias("CookingItemManager", "Component");
     registry.add<StoveManager>("StoveManager");
     registry.add<PlateManager>("PlateManager");
     registry.add<MakerManager>("MakerManager");
