@@ -24,6 +24,7 @@ enum Line { coinsLine, gemsLine, keyLine, comboLine };
 void GameComplete::describe(Schema<GameComplete>& schema) {
     schema.field("nextButtons", &GameComplete::nextButtons)
         .field("nextButtonPos", &GameComplete::nextButtonPos)
+        .field("jobStars", &GameComplete::jobStars)
         .field("keyText", &GameComplete::keyText)
         .field("letterSprite", &GameComplete::letterSprite)
         .field("comboText", &GameComplete::comboText)
@@ -42,6 +43,8 @@ void GameComplete::levelCompleted() {
     storeProgress();
     saved().setInt(coinsAndGemsAnimationPlay, 1);
     logLevelResult(true, table->levelNumber, restaurant()->subLevelNumber + 1);
+    for (int job = 0; const auto& star : jobStars)
+        star->setActive(job++ <= restaurant()->subLevelNumber);
     if (restaurant()->isEventTable)
         combinationOfReward.at(keyLine)->image()->picture = letterSprite;
     LevelEnd::levelCompleted();

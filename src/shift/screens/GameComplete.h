@@ -15,6 +15,8 @@ public:
     std::vector<Ref<Object>> nextButtons;
     /// Where the first of them goes once the video button has gone.
     Ref<Object> nextButtonPos;
+    /// One for each of a level's jobs.
+    std::vector<Ref<Object>> jobStars;
     Ref<Text> keyText;
     /// What an event's levels show in place of the key.
     Picture letterSprite;
