@@ -1,0 +1,109 @@
+#include "AtTheMenu.h"
+#include "LoopbackServer.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextField.h"
+#include "platform/providers/Providers.h"
+
+namespace marvoni {
+namespace {
+
+class Feedback : public AtTheMenu {
+protected:
+    void SetUp() override {
+        AtTheMenu::SetUp();
+        openForm();
+    }
+
+    void openForm() {
+        for (const char* button : {"Settings", "Open help", "Contact"})
+            tapAndWait(button);
+    }
+
+    Ref<TextField> field(const std::string& name) { return player.object(name)->get<TextField>(); }
+
+    void fillIn(const std::string& address, const std::string& message, bool withSubject = true) {
+        field("Address")->setText(address);
+        field("Message")->setText("");
+        player.tap("Message");
+        player.type(message);
+        if (withSubject) {
+            player.tap("Subject");
+            player.tap(player.objects("Subjects/Option").back());
+        }
+    }
+
+    void waitForTheServer() {
+        ASSERT_TRUE(player.waitUntil([&] { return usleep(5000), !player.object("Sending")->isActive(); }, 60));
+    }
+
+    std::vector<std::string> history() {
+        std::vector<std::string> said;
+        for (const auto& bubble : player.objects("Chat/Said"))
+            said.push_back(bubble->get<Text>()->text);
+        return said;
+    }
+};
+
+TEST_F(Feedback, AMessageIsMailedOnceAndStaysInTheHistory) {
+    LoopbackServer server("smtp");
+    providers().mail = server.mailSettings();
+    fillIn("ann@example.org", "Crème brûlée, please");
+    EXPECT_TRUE(player.sees("20/250"));
+    const Vec2 send = player.object("Send")->position();
+    player.tap(send);
+    player.tap(send);
+    EXPECT_TRUE(history().empty());
+    waitForTheServer();
+
+    EXPECT_EQ(server.noted("mail"), "encrypted|ann@example.org|support@example.org|Something else|"
+                                    "Marvoni  ---   ann@example.org --- Crème brûlée, please\n");
+    EXPECT_EQ(field("Message")->text(), "");
+    EXPECT_TRUE(player.sees("-- Select Your Subject --"));
+    const std::vector<std::string> chat{"Crème brûlée, please", player.save().getString("company_messages_1")};
+    EXPECT_EQ(history(), chat);
+
+    restart();
+    openForm();
+    EXPECT_EQ(history(), chat);
+    EXPECT_EQ(field("Address")->text(), "ann@example.org");
+}
+
+TEST_F(Feedback, AFailedSendLeavesTheFormAndTheHistoryAsTheyWere) {
+    LoopbackServer server("smtp"), plain("plain-smtp");
+    MailSettings untrusted = server.mailSettings(), wrongPassword = server.mailSettings();
+    untrusted.certificateAuthority = "";
+    wrongPassword.password = "guess";
+    fillIn("ann@example.org", "Hello");
+    for (const MailSettings& settings : {MailSettings{}, untrusted, plain.mailSettings(), wrongPassword}) {
+        providers().mail = settings;
+        player.tap("Send");
+        waitForTheServer();
+        EXPECT_TRUE(history().empty());
+        EXPECT_EQ(field("Message")->text(), "Hello");
+    }
+    EXPECT_EQ(stored("chat_number"), 0);
+    EXPECT_EQ(server.noted("mail") + plain.noted("mail"), "");
+}
+
+TEST_F(Feedback, OnlyACompleteFormWithAPlausibleAddressGoesOut) {
+    const auto lastAccepted = [&] { return player.save().getString("user_email_id"); };
+    fillIn("ann@example.org", "No subject", false);
+    player.tap("Send");
+    fillIn("ann@example.org", "");
+    player.tap("Send");
+    EXPECT_EQ(lastAccepted(), "");
+
+    for (const char* address : {"a.b-c_d@my-place.org", "ann@example.co.uk"}) {
+        fillIn(address, "Hello");
+        player.tap("Send");
+        EXPECT_EQ(lastAccepted(), address);
+    }
+    for (const char* address : {"ann@example.info", "ann@a.mail.org", "ann@example", "a b@example.org", "a@b.org>"}) {
+        fillIn(address, "Hello");
+        player.tap("Send");
+        EXPECT_EQ(field("Address")->text(), "ann@example.co.uk") << address;
+    }
+}
+
+} // namespace
+} // namespace marvoni
