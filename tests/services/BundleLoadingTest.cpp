@@ -37,7 +37,8 @@ protected:
     std::string cacheFile() { return player.device.directory + "/bundles/table6.zip"; }
 
     void waitForTheOutcome() {
-        ASSERT_TRUE(player.waitUntil([&] { return usleep(2000), !loader().DLC_canvas->isActive() || hasFailed(); }, 120));
+        ASSERT_TRUE(
+            player.waitUntil([&] { return usleep(2000), !loader().DLC_canvas->isActive() || hasFailed(); }, 120));
     }
 
     void loadTable(int index) {

@@ -19,8 +19,10 @@ protected:
     }
 
     void placeButton(const std::string& scene, const std::string& path, int x = 200) {
-        player.place(R"({"name": ")" + scene + R"(", "at": [)" + std::to_string(x) + R"(, 200], "Image": "ui/lock", "Button": {},
-            "DLCButton": {"dlcUrl": ")" + web.address(path) + R"(", "sceneName": ")" + scene + R"(", "loading": "Busy",
+        player.place(R"({"name": ")" + scene + R"(", "at": [)" + std::to_string(x) +
+                     R"(, 200], "Image": "ui/lock", "Button": {},
+            "DLCButton": {"dlcUrl": ")" +
+                     web.address(path) + R"(", "sceneName": ")" + scene + R"(", "loading": "Busy",
                           "availableImage": "ui/tick", "downloadImage": "ui/lock", "progressSlider": "Bar", "dlcText": "Words"},
             "children": [{"name": "Busy", "active": false}, {"name": "Bar", "Slider": {}}, {"name": "Words", "Text": ""}]})");
         player.step();
@@ -90,19 +92,19 @@ TEST_F(DownloadButtons, LosingTheNetworkGivesTheButtonBack) {
 }
 
 TEST_F(DownloadButtons, TheCatalogueListsOnlySafeEntriesAndOpensWhatWasDownloaded) {
-    web.put("list", "A picnic<url>" + web.address("Picnic.zip?key=a/b") + "\r\n\r\nno marker\n" +
-                        "Climber<url>" + web.address("..") + "\nNameless<url>" + web.address("") +
+    web.put("list", "A picnic<url>" + web.address("Picnic.zip?key=a/b") + "\r\n\r\nno marker\n" + "Climber<url>" +
+                        web.address("..") + "\nNameless<url>" + web.address("") +
                         "\nLocal<url>file:///etc/passwd\nA regatta<url>" + web.address("Regatta.zip"));
     placeCatalogue();
     ASSERT_TRUE(eventually([&] { return player.tap("List"), player.sees("A picnic"); }));
-    EXPECT_EQ(player.objects("Rows/Row").size(), 2u);
-    EXPECT_TRUE(player.objects("Scenes/Scene").empty());
+    ASSERT_EQ(player.objects("Row (copy)").size(), 2u);
+    EXPECT_TRUE(player.objects("Scene (copy)").empty());
 
     player.tapText("A picnic");
     ASSERT_TRUE(eventually([&] { return isRegularFile(fileOf("Picnic.zip")); }));
     player.tap("List");
-    EXPECT_FALSE(player.objects("Rows/Row")[0]->get<Button>()->interactable);
-    EXPECT_TRUE(player.objects("Rows/Row")[1]->get<Button>()->interactable);
+    EXPECT_FALSE(player.objects("Row (copy)")[0]->get<Button>()->interactable);
+    EXPECT_TRUE(player.objects("Row (copy)")[1]->get<Button>()->interactable);
     player.tapText("Picnic");
     EXPECT_EQ(sceneName(), "Picnic");
 }

@@ -28,7 +28,7 @@ protected:
         player.type(message);
         if (withSubject) {
             player.tap("Subject");
-            player.tap(player.objects("Subjects/Option").back());
+            player.tap(player.object("Subjects")->lastChild());
         }
     }
 

@@ -14,12 +14,11 @@ namespace {
 const std::string gems = "TotalGemsOfTheGame", coins = "TotalCoins";
 
 /// In the order in which a pack's card shows them.
-const std::vector<std::string> powerUps = {
-    "TotalNumberOFInstantBoosts",        "TotalNumberOFNoBurnBoosts",
-    "TotalNumberOFDoubleCoinsBoosts",    "TotalNumberOFCustomersBoosts",
-    "TotalNumberOFAutoServeCustomerBoosts", "TotalCandiesOfTheGame",
-    "NumberOfExtraVailableTimeInSeconds", "NumberOfExtraVailableCustomers",
-    "NumberOfSecondChanceAvailable"};
+const std::vector<std::string> powerUps = {"TotalNumberOFInstantBoosts",           "TotalNumberOFNoBurnBoosts",
+                                           "TotalNumberOFDoubleCoinsBoosts",       "TotalNumberOFCustomersBoosts",
+                                           "TotalNumberOFAutoServeCustomerBoosts", "TotalCandiesOfTheGame",
+                                           "NumberOfExtraVailableTimeInSeconds",   "NumberOfExtraVailableCustomers",
+                                           "NumberOfSecondChanceAvailable"};
 
 class InTheShop : public AtTheMenu {
 protected:
@@ -151,8 +150,8 @@ TEST_F(InTheShop, APurchaseStaysPendingUntilItsGoodsAreOnDisk) {
 }
 
 TEST_F(InTheShop, PowerUpsCostTheirGemsOrLeadToTheGemsTab) {
-    const std::pair<std::string, int> cards[] = {{"Instant cook", 0}, {"No burning", 1}, {"Double coins", 2},
-                                                 {"Happy guests", 3}, {"Auto-serve", 4}, {"More time", 6},
+    const std::pair<std::string, int> cards[] = {{"Instant cook", 0}, {"No burning", 1},   {"Double coins", 2},
+                                                 {"Happy guests", 3}, {"Auto-serve", 4},   {"More time", 6},
                                                  {"More guests", 7},  {"Second chance", 8}};
     for (const auto& [card, powerUp] : cards) {
         SCOPED_TRACE(card);

@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 #include "engine/objects/Schema.h"
+#include "engine/widgets/ListLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,11 @@ void ScrollView::describe(Schema<ScrollView>& schema) {
 }
 
 void ScrollView::onCreate() {
-    setOffset(offset());
+    // A list has no size until it is arranged, and opens at its first entry.
+    const auto list = content->get<ListLayout>();
+    if (list)
+        list->arrange();
+    setOffset(list ? 0 : offset());
 }
 
 float ScrollView::range() const {
