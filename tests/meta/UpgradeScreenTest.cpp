@@ -1,0 +1,108 @@
+#include "meta/OnTheMap.h"
+
+#include "core/GameEconomy.h"
+#include "meta/map/UpgradesAndLevelUI.h"
+
+namespace marvoni {
+namespace {
+
+class UpgradeScreen : public OnTheMap {
+protected:
+    void openWindowWith(int coins, int gems) {
+        set("LevelNumber", 2);
+        set("TotalCoins", coins);
+        set("TotalGemsOfTheGame", gems);
+        openMap();
+        press("Levels/3");
+        press("Target screen/Upgrade");
+    }
+    /// The steak's first step costs 450 coins, or 30 gems.
+    int steakLevel() { return get(upgradeTable1Steak); }
+};
+
+TEST_F(UpgradeScreen, TheTargetScreenPutsTheJobInOneSentence) {
+    struct Case {
+        LevelDefinition job;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {{.targetDishes = 9, .targetCoins = 300}, "Earn 300 coins."},
+        {{.targetTime = 90, .targetDishes = 12, .sideTarget = 2},
+         "Serve 12 dishes in 90 seconds, No Item should BURN!"},
+        {{.targetThumbsUp = 4, .sideTarget = 1}, "Get 4 thumbs up.No Customer should get ANGRY!"},
+    };
+    openMap();
+    for (const Case& each : cases) {
+        static_cast<LevelDefinition&>(economy()) = each.job;
+        findFirst<UpgradesAndLevelUI>()->showTargetScreen();
+        EXPECT_TRUE(player.sees(each.sentence)) << each.sentence;
+        EXPECT_EQ(isShown("Target clock"), each.job.targetTime > 0);
+        EXPECT_EQ(isShown("Side target"), each.job.sideTarget > 0);
+    }
+}
+
+TEST_F(UpgradeScreen, IsOfferedFromLevelThreeAndHintedAtUntilItIsKnown) {
+    const auto isHintedAt = [&](int level) {
+        set("LevelNumber", level - 1);
+        openMap();
+        press("Levels/" + std::to_string(level));
+        return player.sees("Tap on Upgrade Button");
+    };
+    EXPECT_FALSE(isHintedAt(2));
+    EXPECT_FALSE(isShown("Target screen/Upgrade"));
+    EXPECT_TRUE(isHintedAt(12));
+    press("Target screen/Close");
+    EXPECT_FALSE(player.sees("Tap on Upgrade Button"));
+    EXPECT_TRUE(isHintedAt(12));
+    press("Target screen/Upgrade");
+
+    EXPECT_FALSE(isHintedAt(9));
+    EXPECT_TRUE(isHintedAt(8));
+    EXPECT_FALSE(isHintedAt(8));
+}
+
+TEST_F(UpgradeScreen, ADoubleTapBuysOneStep) {
+    openWindowWith(450, 0);
+    press("Steak card");
+    pressTwice("Buy upgrade");
+    EXPECT_EQ(get("TotalCoins"), 0);
+    EXPECT_EQ(steakLevel(), 1);
+}
+
+TEST_F(UpgradeScreen, PayingWithGemsTakesEveryCoinTooAndOnlyOnce) {
+    openWindowWith(449, 60);
+    press("Steak card");
+    press("Buy upgrade");
+    EXPECT_EQ(steakLevel(), 0);
+    pressTwice("Buy with gems");
+    EXPECT_EQ(get("TotalCoins"), 0);
+    EXPECT_EQ(get("TotalGemsOfTheGame"), 30);
+    EXPECT_EQ(steakLevel(), 1);
+}
+
+TEST_F(UpgradeScreen, TooFewGemsLeadToTheShopAndCostNothing) {
+    openWindowWith(100, 29);
+    press("Steak card");
+    press("Buy upgrade");
+    press("Buy with gems");
+    EXPECT_TRUE(isShown("Shop"));
+    EXPECT_EQ(get("TotalCoins"), 100);
+    EXPECT_EQ(get("TotalGemsOfTheGame"), 29);
+    EXPECT_EQ(steakLevel(), 0);
+}
+
+TEST_F(UpgradeScreen, ALockedCardNamesItsLevelAndContinueGivesTheMapBack) {
+    openWindowWith(5000, 0);
+    press("Red Sauce card");
+    EXPECT_TRUE(player.sees("Unlocks at Level 7"));
+    press("Understood");
+    press("Upgrades 1/Continue");
+    player.back();
+    player.wait(0.5f);
+    press("Exit/Play on");
+    press("Levels/3");
+    EXPECT_TRUE(player.sees("LEVEL 3 - 1"));
+}
+
+} // namespace
+} // namespace marvoni
