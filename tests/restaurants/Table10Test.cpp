@@ -1,0 +1,97 @@
+#include "KitchenTest.h"
+#include "restaurants/table10/MeatSalad.h"
+#include "restaurants/table10/ShrimpGrill.h"
+#include "tutorial/Tutorial.h"
+
+namespace marvoni {
+namespace {
+
+class GardenCourtyard : public KitchenTest {
+protected:
+    GardenCourtyard() { unlockItems = {0, 1, 2, 3, 4, 5}; }
+
+    /// Waits for the hint, and taps where the hand points.
+    void follow(const std::string& hint) {
+        ASSERT_TRUE(player.waitUntil([&] { return player.sees(hint) && Tutorial::instance->pointedAt; })) << hint;
+        player.wait(0.5f);
+        player.tap(Tutorial::instance->pointedAt->position());
+    }
+};
+
+// No main level has been won in this save, and the pans work all the same.
+TEST_F(GardenCourtyard, BatterWaitsForItsEggWhichIsPaidThroughTheRoti) {
+    startShift(10, 95, {{"T10_A8"}});
+    player.tap("Table10 Flour");
+    player.tap("Table10 Eggs");
+    player.wait(40);
+    const auto roti = onStove("Roti stove 1");
+    EXPECT_FALSE(roti->isCooked || roti->isBurnt) << "the egg came too early, and batter never burns";
+
+    cook("Table10 Eggs", "Roti stove 1");
+    for (const char* salad : {"Table10 Broccoli", "Table10 Oranges", "Table10 Oranges", "Table10 Berries"})
+        player.tap(salad);
+    EXPECT_EQ(plate("Roti plate 1")->idOfProduct, "T10_A8");
+    EXPECT_EQ(plate("Roti plate 1")->priceOfServingItem, 45);
+}
+
+TEST_F(GardenCourtyard, ARotiWithItsEggBurnsAndThePanThenTakesNewBatter) {
+    startShift(10, 95, {{"T10_A1"}});
+    player.tap("Table10 Flour");
+    player.wait(9);
+    player.tap("Table10 Eggs");
+    const auto roti = onStove("Roti stove 1");
+    ASSERT_TRUE(player.waitUntil([&] { return roti->isBurnt; }));
+    player.tap(roti);
+    player.wait(1);
+    player.tap("Table10 Flour");
+    EXPECT_FALSE(roti);
+    EXPECT_TRUE(onStove("Roti stove 1"));
+}
+
+TEST_F(GardenCourtyard, VegetablesReachTheMeatOnlyByWayOfASaladPlate) {
+    setSaved(upgradeTable10SaladPlate, 1);
+    startShift(10, 95, {{"T10_B2"}});
+    cook("Table10 Vegetables", "Meat stove 1");
+    const auto first = the<MeatSalad>("Salad plate 1");
+    player.tap(first);
+    player.tap(first);
+    EXPECT_EQ(first->occupiesPlate, plate("Salad plate 1")) << "there is no meat yet";
+
+    cook("Table10 Meat", "Meat stove 1");
+    cook("Table10 Vegetables", "Meat stove 1");
+    EXPECT_EQ(plate("Meat plate 1")->idOfProduct, "T10_B1");
+    EXPECT_TRUE(plate("Salad plate 2")->isMainItemPlaced);
+
+    player.tap(first);
+    EXPECT_EQ(plate("Meat plate 1")->idOfProduct, "T10_B2");
+    EXPECT_EQ(plate("Meat plate 1")->priceOfServingItem, 22);
+    EXPECT_FALSE(plate("Salad plate 1")->isMainItemPlaced);
+}
+
+TEST_F(GardenCourtyard, ShrimpsWaitOnTheGrillAndThoseWithoutATrayAreLost) {
+    setSaved(upgradeTable10ShrimpsMaker, 2);
+    setSaved(upgradeTable10ShrimpsPlate, 1);
+    startShift(10, 95, {{"T10_C1"}});
+    const auto grill = the<ShrimpGrill>("Table10 Shrimp Grill");
+    player.tap("Table10 Shrimps");
+    player.tap(grill);
+    player.wait(30);
+    player.tap("Table10 Shrimps");
+    EXPECT_EQ(grill->readytoServeItemClone.size(), 3u);
+
+    player.tap(grill);
+    player.wait(1);
+    EXPECT_EQ(player.find("Table10_Shrimps").size(), 3u) << "the bucket and two portions";
+    EXPECT_FALSE(grill->isWorking);
+    EXPECT_EQ(inHolder("Shrimp tray 2")->price(), 12);
+}
+
+TEST_F(GardenCourtyard, TheHandLeadsANewSaladAllTheWayToTheCustomer) {
+    startShift(10, 81, {{"T10_A2"}});
+    for (const char* hint : {"Tap on flour", "Tap on Vegitable and Eggs", "Tap on Pan", "Tap on Fruits", "Tap on Plate"})
+        follow(hint);
+    EXPECT_TRUE(plate("Roti plate 1")->isSentToCustomer);
+}
+
+} // namespace
+} // namespace marvoni
