@@ -88,9 +88,11 @@ TEST_F(GardenCourtyard, ShrimpsWaitOnTheGrillAndThoseWithoutATrayAreLost) {
 
 TEST_F(GardenCourtyard, TheHandLeadsANewSaladAllTheWayToTheCustomer) {
     startShift(10, 81, {{"T10_A2"}});
-    for (const char* hint : {"Tap on flour", "Tap on Vegitable and Eggs", "Tap on Pan", "Tap on Fruits", "Tap on Plate"})
+    const auto dish = plate("Roti plate 1");
+    for (const char* hint :
+         {"Tap on flour", "Tap on Vegitable and Eggs", "Tap on Pan", "Tap on Fruits", "Tap on Plate"})
         follow(hint);
-    EXPECT_TRUE(plate("Roti plate 1")->isSentToCustomer);
+    EXPECT_TRUE(dish->isSentToCustomer);
 }
 
 } // namespace
