@@ -63,6 +63,9 @@ private:
 };
 
 bool isShipped(const std::string& file) {
+    // The level builder's plans are sources, like the scores.
+    if (file.ends_with("/levels.json") || file.ends_with("/roads.json"))
+        return false;
     return file.ends_with(".json") || file.ends_with(".svg") || file.ends_with(".ogg") || file.ends_with(".ttf");
 }
 
