@@ -1,0 +1,39 @@
+#include "restaurants/table7/IceCreamBowl.h"
+
+#include "engine/objects/Schema.h"
+
+namespace marvoni {
+
+namespace {
+/// A bowl's recipe lists the bowl and its wafer, then the scoops.
+constexpr int firstScoopIcon = 2;
+} // namespace
+
+void IceCreamBowl::describe(Schema<IceCreamBowl>& schema) {
+    schema.field("scoopPositions", &IceCreamBowl::scoopPositions);
+}
+
+void IceCreamBowl::arrange(Ref<Food> item, const PlateRoute& route) {
+    Plate::arrange(item, route);
+    if (route.slot == mainSlot)
+        item->setLocalPosition(scoopPositions.at(itemsInSlot[mainSlot] - 1));
+}
+
+void Table7Customer::describe(Schema<Table7Customer>& schema) {
+    schema.link("bowls", &Table7Customer::bowls);
+}
+
+void Table7Customer::loadOrders() {
+    // Every order lays its icons out afresh, within its own bubble, so nothing is left over from the last customer.
+    for (std::size_t i = 0; i < orderID.size(); ++i) {
+        const bool isBowl = orderID[i].starts_with("T7_D");
+        const Vec2 middle = orders.at(i)->child(0)->localPosition();
+        for (int scoop = 0; scoop < scoopsInBowl; ++scoop) {
+            const Vec2 offset = isBowl ? bowls.at(0)->scoopPositions.at(scoop) : Vec2{};
+            orders[i]->child(firstScoopIcon + scoop)->setLocalPosition(middle + offset);
+        }
+    }
+    Customer::loadOrders();
+}
+
+} // namespace marvoni
