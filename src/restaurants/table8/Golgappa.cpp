@@ -2,7 +2,8 @@
 
 #include "core/GameEconomy.h"
 #include "core/SoundManager.h"
-#include "engine/animation/Animator.h"
+#include "engine/Log.h"
+#include "engine/effects/Animator.h"
 #include "engine/objects/Schema.h"
 #include "engine/widgets/Image.h"
 #include "shift/Table.h"

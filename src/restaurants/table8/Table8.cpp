@@ -3,6 +3,7 @@
 #include "restaurants/table8/Golgappa.h"
 #include "restaurants/table8/Soup.h"
 #include "shift/kitchen/KitchenRows.h"
+#include "shift/kitchen/PouringJug.h"
 #include "shift/kitchen/TimerBubble.h"
 
 namespace marvoni {
@@ -78,6 +79,13 @@ void addJuice(KitchenRows& rows) {
     rows.product({.name = "Table8_Juice", .upgradeKey = upgradeTable8JuiceGlass, .price = PRICE_OF_TABLE_8_JUICE_GLASS, .ingredient = table8JuiceGlass, .hintOff = table8JuiceClickToturial, .restartsMaker = true});
     rows.holder({.name = "Table8_JuiceHolder", .takes = {"Table8_Juice"}, .upgradeKey = upgradeTable8JuiceGlass});
 }
+
+/// The dessert parlour's wafer stick and milk under this kitchen's names. Its worktop has neither.
+void addSpares(KitchenRows& rows) {
+    rows.group("Table8_DonutIcecreamAdOns", "Table8_AdOns");
+    rows.addOn({.name = "Table8_DonutIcecream", .parent = "Table8_DonutIcecreamAdOns", .upgradeKey = upgradeTable7IceCreamWaffer, .price = PRICE_OF_TABLE_7_ICECREAM_WAFER, .ingredient = table7IceCreamWafers, .unlockDisplay = true});
+    rows.product<Glass>({.name = "Table8_DrinkGlass", .upgradeKey = upgradeTable7MilkJug, .price = PRICE_OF_TABLE_7_MILK_GLASS, .ingredient = table7MilkGlass, .hintOff = table7MilkClickToturial});
+}
 // clang-format on
 
 } // namespace
@@ -95,6 +103,7 @@ void registerTable8(Registry& registry) {
     addSoup(rows);
     addCones(rows);
     addJuice(rows);
+    addSpares(rows);
     rows.orderIcons({
         {"table8ChocolateIcecreamSprite", upgradeTable8ChocolateIcecream, upgradeTable8GolGappy},
         {"table8PistaIceCreamSprite", upgradeTable8PistaIcecram, upgradeTable8GolGappy},
