@@ -10,6 +10,9 @@
 #include "restaurants/table3/Table3.h"
 #include "restaurants/table4/Table4.h"
 #include "restaurants/table5/Table5.h"
+#include "restaurants/table6/Table6.h"
+#include "restaurants/table7/Table7.h"
+#include "restaurants/table8/Table8.h"
 #include "restaurants/table9/Table9.h"
 
 namespace marvoni {
@@ -20,6 +23,9 @@ void registerRestaurants(Registry& registry) {
     registerTable3(registry);
     registerTable4(registry);
     registerTable5(registry);
+    registerTable6(registry);
+    registerTable7(registry);
+    registerTable8(registry);
     registerTable9(registry);
     registerTable10(registry);
     registerTable11(registry);

@@ -105,7 +105,8 @@ void Maker::beginWork() {
 }
 
 Tween Maker::workingTime() {
-    return animate(this, timeToMake + row.deliveryDelay, [](float) {});
+    const float delay = instantMaking ? row.instantDeliveryDelay.value_or(row.deliveryDelay) : row.deliveryDelay;
+    return animate(this, timeToMake + delay, [](float) {});
 }
 
 void Maker::endWork() {

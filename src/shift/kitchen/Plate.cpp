@@ -76,7 +76,7 @@ void Plate::arrange(Ref<Food> item, const PlateRoute& route) {
 
 void Plate::scalePlate(Ref<Food> item) {
     sounds().placePlateSound();
-    startChain(bounce(this, parentOfItems));
+    startChain(bounce(this, parentOfItems, row.squash));
     addIngredient(*item);
     serveAutoITem();
 }

@@ -35,12 +35,14 @@ struct PlateRow {
     Key name;
     Key parent;
     Key unlockKey;
-    /// The plate's own ingredient key, which joins the dish with its first main item.
+    /// The plate's own ingredient key, if it has one, which joins the dish with its first main item.
     Key ingredient;
     HintOff hintOff;
     std::vector<PlateRoute> routes;
     /// The levels that must have been won before it opens at all.
     int needsProgress = 0;
+    /// How far the dish is pressed down when something lands on it.
+    Vec2 squash{1.3f, 0.8f};
 };
 
 class Plate : public OrderServingScript {
