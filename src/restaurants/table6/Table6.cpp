@@ -75,6 +75,8 @@ void addShavedIce(KitchenRows& rows) {
         {.items = {"Table6_Ice"}},
         {.items = {"Table6_PurpleFlavour", "Table6_RedFlavour"}, .slot = IceCup::syrupSlot, .hints = hints},
         {.items = {"Table6_Banana", "Table6_Berries", "Table6_Strabery"}, .slot = 2, .hints = hints, .needs = IceCup::syrupSlot}}});
+    // A scene can name only types that start with a capital.
+    rows.group("Table6_IceCup", "table6_iceCups");
 }
 
 void addCoconut(KitchenRows& rows) {
