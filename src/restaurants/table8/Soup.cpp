@@ -6,15 +6,15 @@
 
 namespace marvoni {
 
-void SoupPot::onTap() {
+void GoulashPot::onTap() {
     CookingItem::onTap();
     // It has just left the stove, for a plate or the bin.
     if (goulashSoup && !occupiesStove)
         goulashSoup->show();
 }
 
-bool SoupPot::sendToStove() {
-    const auto potful = copy().as<SoupPot>();
+bool GoulashPot::sendToStove() {
+    const auto potful = copy().as<GoulashPot>();
     if (!table->stoveManager->placeItemOnStove(potful)) {
         potful->destroyNow();
         return false;
@@ -24,13 +24,13 @@ bool SoupPot::sendToStove() {
     return true;
 }
 
-void SoupPlate::upgradeItems() {
+void GoulashPlate::upgradeItems() {
     Plate::upgradeItems();
     showUpgradeLevel(upgradeLevel(row.unlockKey));
 }
 
-void SoupPlate::scalePlate(Ref<Food> item) {
-    if (item->get<SoupPot>())
+void GoulashPlate::scalePlate(Ref<Food> item) {
+    if (item->get<GoulashPot>())
         orderNames.push_back(nameOfItem + "Bread");
     Plate::scalePlate(item);
 }

@@ -7,10 +7,10 @@
 
 namespace marvoni {
 
-class SoupPot : public CookingItem {
+class GoulashPot : public CookingItem {
 public:
     /// The raw pot that this one was copied from.
-    Ref<SoupPot> goulashSoup;
+    Ref<GoulashPot> goulashSoup;
 
     void onTap() override;
 
@@ -18,7 +18,7 @@ protected:
     bool sendToStove() override;
 };
 
-class SoupPlate : public Plate {
+class GoulashPlate : public Plate {
 public:
     void upgradeItems() override;
 

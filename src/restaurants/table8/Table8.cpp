@@ -41,13 +41,13 @@ void addGolgappa(KitchenRows& rows) {
 
 void addSoup(KitchenRows& rows) {
     const Hints hints{{firstLevel, "T8_B1", table8SoopClickToturial}, {205, "T8_B2"}};
-    rows.cookingItem<SoupPot>({.name = "Table8_GoulashSoup", .upgradeKey = upgradeTable8GoulashSoupStove, .price = PRICE_OF_TABLE_8_SOUP_COIN, .ingredient = table8GoulashSoup});
+    rows.cookingItem<GoulashPot>({.name = "Table8_GoulashSoup", .upgradeKey = upgradeTable8GoulashSoupStove, .price = PRICE_OF_TABLE_8_SOUP_COIN, .ingredient = table8GoulashSoup});
     rows.addOn({.name = "Table8_Egg", .parent = soupAddOns, .upgradeKey = upgradeTable8Egg, .price = PRICE_OF_TABLE_8_EGG, .ingredient = table8Egg, .unlockDisplay = true});
 
     rows.stove({.name = "Table8_SoupStove", .takes = {"Table8_GoulashSoup"}, .unlockKey = upgradeTable8GoulashSoupStove,
                 .cookTime = TIMER_OF_COOKING_TABLE_SOUP_STOVE, .burnTime = TIMER_OF_BURNING_TABLE_SOUP_STOVE,
                 .noBurnLevel = firstLevel, .hints = hints});
-    rows.plate<SoupPlate>({.name = "Table8_SoupPlate", .unlockKey = upgradeTable8GoulashSoupStove, .ingredient = table8soupPlate, .hintOff = table8SoopPlateClickToturial, .routes = {
+    rows.plate<GoulashPlate>({.name = "Table8_SoupPlate", .unlockKey = upgradeTable8GoulashSoupStove, .ingredient = table8soupPlate, .hintOff = table8SoopPlateClickToturial, .routes = {
         {.items = {"Table8_GoulashSoup"}, .hints = hints},
         {.items = {"Table8_Egg"}, .slot = 1, .hints = hints}}});
 }
@@ -93,8 +93,8 @@ void addSpares(KitchenRows& rows) {
 void registerTable8(Registry& registry) {
     registry.add<GolgappaFilling, AdOns>("GolgappaFilling");
     registry.add<GolgappaPlate, Plate>("GolgappaPlate");
-    registry.add<SoupPot, CookingItem>("SoupPot");
-    registry.add<SoupPlate, Plate>("SoupPlate");
+    registry.add<GoulashPot, CookingItem>("GoulashPot");
+    registry.add<GoulashPlate, Plate>("GoulashPlate");
     registry.alias("Table8Customer", "Customer");
     KitchenRows rows(registry, "Table8", {.addOnTapSound = true, .burntTapHidesHint = true});
     for (const Key group : {golgappaAddOns, coneAddOns, soupAddOns})
