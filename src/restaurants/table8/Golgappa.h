@@ -1,4 +1,5 @@
-// A golgappa is a crisp shell filled with ice cream. A tap on a filling fetches a shell, fills it and sends it to a plate.
+// A golgappa is a crisp shell filled with ice cream. A tap on a filling fetches a shell, fills it and sends it to a
+// plate.
 #pragma once
 
 #include "shift/kitchen/AdOns.h"

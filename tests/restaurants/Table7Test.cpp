@@ -1,0 +1,95 @@
+// What is the dessert parlour's own: bowls of three scoops, on the worktop and in the order bubbles, and its cakes.
+#include "KitchenTest.h"
+#include "shift/kitchen/PouringJug.h"
+
+#include <map>
+
+namespace marvoni {
+namespace {
+
+class Parlour : public KitchenTest {
+protected:
+    Parlour() { unlockItems = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}; }
+
+    void add(const Keys& ingredients) {
+        for (const auto& name : ingredients)
+            player.tap("Table7 " + name);
+    }
+};
+
+TEST_F(Parlour, ABowlTakesThreeScoopsAndCountsEachFlavour) {
+    startShift(7, 190, {{"T7_A1"}});
+    const auto bowl = plate("Bowl 1");
+    add({"Wafer Stick", "Bowl Chocolate", "Candies"});
+    EXPECT_TRUE(bowl->orderNames.empty()) << "everything waits for the first scoop";
+
+    add({"Pista Scoop", "Wafer Stick", "Mango Scoop", "Pista Scoop", "Mango Scoop", "Bowl Chocolate", "Wafer Stick"});
+    EXPECT_EQ(bowl->idOfProduct, "T7_D25");
+    EXPECT_EQ(bowl->price(), 3 * 9 + 7 + 7);
+    EXPECT_TRUE(plate("Bowl 2")->orderNames.empty()) << "the fourth scoop must not go into a locked bowl";
+
+    add({"Bowl Berries", "Pineapple"});
+    EXPECT_EQ(bowl->idOfProduct, "T7_D28");
+
+    // The wafer lies lowest, then the scoops from left to right.
+    const auto dish = bowl->parentOfItems;
+    EXPECT_LT(dish->child(1)->position().x, dish->child(2)->position().x);
+    EXPECT_LT(dish->child(2)->position().x, dish->child(3)->position().x);
+}
+
+TEST_F(Parlour, NothingOfABowlOrderStaysInThatFiguresNextBubble) {
+    std::vector<Keys> customers;
+    for (int i = 0; i < 30; ++i)
+        customers.push_back(i % 2 ? Keys{"T7_B8", "T7_C1"} : Keys{"T7_D120", "T7_C1"});
+    startShift(7, 190, customers);
+
+    std::map<const Customer*, bool> lastWantedBowl;
+    int cakesAfterBowls = 0;
+    for (int i = 0; i < 30; ++i) {
+        awaitCustomers(1);
+        const auto all = player.find<Customer>();
+        const auto customer = *std::ranges::find_if(all, [](const auto& each) { return each->isWaiting; });
+        const bool wantsBowl = customer->orderID[0] == "T7_D120";
+        const auto icons = customer->orders[0]->children();
+        const auto isAside = [&](const auto& icon) { return icon->position() != icons[0]->position(); };
+        EXPECT_EQ(std::ranges::count_if(icons, isAside), wantsBowl ? 3 : 0);
+        EXPECT_EQ(std::ranges::count_if(icons, [](const auto& icon) { return icon->isShown(); }), wantsBowl ? 9 : 5);
+        cakesAfterBowls += std::exchange(lastWantedBowl[customer.get()], wantsBowl) && !wantsBowl;
+        customer->resetCustomer();
+    }
+    EXPECT_GT(cakesAfterBowls, 0);
+}
+
+TEST_F(Parlour, AConeWaitsForACakeAndSpareCakesAreLost) {
+    setSaved(upgradeTable7CakeMachine, 2);
+    startShift(7, 190, {{"T7_A1"}});
+    add({"Ice Cream Machine"});
+    player.wait(9);
+    const Ref<Food> cone = inHolder("Cone holder 1");
+    player.tap(cone);
+    ASSERT_EQ(inHolder("Cone holder 1"), cone);
+
+    add({"Cake Machine"});
+    player.wait(9);
+    EXPECT_EQ(player.find("Table7_Cake").size(), 2u) << "the one in the machine, and one for the only plate";
+    player.tap(cone);
+    add({"Cake Chocolate"});
+    EXPECT_EQ(plate("Cake plate 1")->idOfProduct, "T7_B6");
+    EXPECT_EQ(plate("Cake plate 1")->parentOfItems->lastChild(), cone->object()) << "the glaze goes under the cone";
+    EXPECT_FALSE(inHolder("Cone holder 1"));
+}
+
+TEST_F(Parlour, AGlassOfMilkIsServedOnceAndFilledAgain) {
+    startShift(7, 190, {{"T7_C1", "T7_C1"}});
+    const auto glass = the<Glass>("Milk holder 1");
+    ASSERT_TRUE(player.waitUntil([&] { return glass->isFilled; }));
+    player.tap(glass);
+    player.tap(glass->position());
+    player.wait(2);
+    EXPECT_EQ(player.find<Customer>().front()->orderID, (Keys{"Order Served", "T7_C1"}));
+    EXPECT_FALSE(glass->isFilled);
+    EXPECT_TRUE(player.waitUntil([&] { return glass->isFilled; }, 8));
+}
+
+} // namespace
+} // namespace marvoni
