@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "engine/objects/Registry.h"
 #include "engine/scenes/Scenes.h"
+#include "playtest/AutoPlayer.h"
 #include "playtest/Shifts.h"
 #include "playtest/Subcommands.h"
 
@@ -141,6 +142,8 @@ constexpr Command commands[] = {
     {"get",   1, get},
     {"boot",  0, [](Player& player, const Words&) { player.boot(); return Data(true); }},
     {"shift", 3, shift},
+    {"autoplay", 0, [](Player& player, const Words&) { return autoplay(player).toData(); }},
+    {"upgrade", 1, [](Player& player, const Words& words) { upgradeEverything(player, words[0].toInt()); return Data(true); }},
     {"open",  1, [](Player& player, const Words& words) { player.open(words[0].toString()); return Data(true); }},
     {"place", 1, place},
     {"wait",  1, [](Player& player, const Words& words) { player.wait(words[0].toFloat()); return Data(true); }},

@@ -246,6 +246,10 @@ void Player::back() {
     step();
 }
 
+Ref<Object> Player::handlerAt(Vec2 point) {
+    return Input::handlerAt(point);
+}
+
 std::optional<Vec2> Player::pointOn(Ref<Node> target) {
     if (!target || !target->isShown())
         return std::nullopt;

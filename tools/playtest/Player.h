@@ -87,6 +87,8 @@ public:
 
     /// A point at which a tap reaches the target's handler, if there is one.
     static std::optional<Vec2> pointOn(Ref<Node> target);
+    /// The object that a tap there would go to, or empty.
+    static Ref<Object> handlerAt(Vec2 point);
     static bool canTap(Ref<Node> target) { return pointOn(target).has_value(); }
     /// The objects of that name, hidden ones too. "Dialog/Buy" is a Buy somewhere below a Dialog.
     std::vector<Ref<Object>> objects(const std::string& name) const;

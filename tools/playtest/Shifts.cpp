@@ -23,7 +23,7 @@ std::string progressKey(bool isEvent) {
 
 } // namespace
 
-Ref<Table> openShift(Player& player, ShiftId shift) {
+Ref<Table> openShift(Player& player, ShiftId shift, const std::function<void(LevelDefinition&)>& change) {
     const LevelPlan& plan = planOfLevel(shift.isEvent, shift.level);
     if (!player.isRunning())
         player.bootServices();
@@ -41,6 +41,8 @@ Ref<Table> openShift(Player& player, ShiftId shift) {
     shift.isEvent ? economy().loadEvent1Data() : economy().loadGameData();
     if (!economy().initializeData(shift.level, shift.job))
         throw std::runtime_error("the level files hold no such job");
+    if (change)
+        change(economy());
     save.setInt(selectedLevelNumber, shift.level);
     save.setInt(selectedSubLevelNumber, shift.job);
     save.setString(activeSceneName, plan.sceneName());

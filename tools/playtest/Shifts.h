@@ -6,6 +6,7 @@
 namespace marvoni {
 
 class Table;
+struct LevelDefinition;
 
 struct ShiftId {
     int level = 1;
@@ -15,7 +16,8 @@ struct ShiftId {
 };
 
 /// Opens it as its map would, with progress raised to the level before and the items of earlier levels unlocked.
-Ref<Table> openShift(Player& player, ShiftId shift);
+/// `change` may alter the job first.
+Ref<Table> openShift(Player& player, ShiftId shift, const std::function<void(LevelDefinition&)>& change = {});
 
 /// Sets a restaurant's cards to that upgrade level, with the prices and times that buying them would bring.
 void upgradeEverything(Player& player, int restaurant, int upgradeLevel = 2);

@@ -16,6 +16,26 @@ struct Outcome {
 /// Answers the commands on standard input.
 Outcome runCommands(Player& player, const Arguments& arguments);
 
+Outcome dishes(Player& player, const Arguments& arguments);
+Outcome sweep(Player& player, const Arguments& arguments);
+
+struct ShiftResult;
+
+/// Adds up the shifts of a sweep, and prints those that went wrong.
+class SweepTally {
+public:
+    void add(const std::string& name, const ShiftResult& result);
+    void addIdle(const std::string& name, const ShiftResult& result);
+    Outcome outcome();
+
+private:
+    int shifts = 0;
+    int won = 0;
+    int wonIdle = 0;
+    float seconds = 0;
+    std::vector<float> margins;
+};
+
 /// The argument as a whole number. Throws std::runtime_error when it is missing or is none.
 int numberArgument(const Arguments& arguments, std::size_t index);
 

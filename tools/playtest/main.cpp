@@ -15,6 +15,8 @@ struct Subcommand {
 
 constexpr Subcommand subcommands[] = {
     {"run", "< commands", runCommands},
+    {"dishes", "RESTAURANT [DISH]", dishes},
+    {"sweep", "RESTAURANT [LAST_LEVEL]", sweep},
 };
 
 int printUsage() {
