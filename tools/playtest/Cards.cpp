@@ -40,19 +40,24 @@ void CardTable::apply(Ref<UpgradeItems> card) const {
 }
 
 int CardTable::spendCoins() const {
-    for (int bought = 0;; ++bought) {
-        auto offers = all();
-        std::erase_if(offers, [](Ref<UpgradeItems> card) { return !card->isUnlocked || card->isUpgradedComplete; });
-        const auto best = std::ranges::min_element(offers, {}, [](Ref<UpgradeItems> card) {
-            const bool isDevice = !onlyRaisesAPrice(card);
-            return std::tuple(card->unlockedNumber, !(isDevice && card->isRecommendationAvailable), !isDevice,
-                              card->priceOfUpgrade);
-        });
-        if (best == offers.end() || (*best)->priceOfUpgrade > economy().get(SET_GET_TOTAL_COINS_OF_GAME))
-            return bought;
-        economy().subtract(SET_GET_TOTAL_COINS_OF_GAME, (*best)->priceOfUpgrade);
-        apply(*best);
+    int bought = 0;
+    for (; const auto card = nextPurchase(all()); ++bought) {
+        economy().subtract(SET_GET_TOTAL_COINS_OF_GAME, card->priceOfUpgrade);
+        apply(card);
     }
+    return bought;
+}
+
+Ref<UpgradeItems> nextPurchase(std::vector<Ref<UpgradeItems>> offers) {
+    std::erase_if(offers, [](Ref<UpgradeItems> card) { return !card->isUnlocked || card->isUpgradedComplete; });
+    const auto best = std::ranges::min_element(offers, {}, [](Ref<UpgradeItems> card) {
+        const bool isDevice = !onlyRaisesAPrice(card);
+        return std::tuple(card->unlockedNumber, !(isDevice && card->isRecommendationAvailable), !isDevice,
+                          card->priceOfUpgrade);
+    });
+    if (best == offers.end() || (*best)->priceOfUpgrade > economy().get(SET_GET_TOTAL_COINS_OF_GAME))
+        return nullptr;
+    return *best;
 }
 
 } // namespace marvoni

@@ -15,12 +15,15 @@ public:
     std::vector<Ref<UpgradeItems>> all() const;
     /// The step on offer takes effect, without being paid for.
     void apply(Ref<UpgradeItems> card) const;
-    /// Spends the player's coins as a sensible person would: on what is recommended, then on more room in the kitchen,
-    /// then on better prices. Answers how many steps were bought.
+    /// Buys one `nextPurchase` after another, and answers how many.
     int spendCoins() const;
 
 private:
     Ref<Object> window;
 };
+
+/// What a sensible person would buy next: what is recommended, then more room in the kitchen, then better prices.
+/// Empty while the coins do not reach for it.
+Ref<UpgradeItems> nextPurchase(std::vector<Ref<UpgradeItems>> offers);
 
 } // namespace marvoni

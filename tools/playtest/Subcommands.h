@@ -18,6 +18,7 @@ Outcome runCommands(Player& player, const Arguments& arguments);
 
 Outcome dishes(Player& player, const Arguments& arguments);
 Outcome sweep(Player& player, const Arguments& arguments);
+Outcome campaign(Player& player, const Arguments& arguments);
 
 struct ShiftResult;
 

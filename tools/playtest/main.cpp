@@ -11,12 +11,15 @@ struct Subcommand {
     std::string_view name;
     const char* usage;
     Outcome (*run)(Player& player, const Arguments& arguments);
+    /// Plays the packed game, whose later scenes come in bundles.
+    bool asShipped = false;
 };
 
 constexpr Subcommand subcommands[] = {
     {"run", "< commands", runCommands},
     {"dishes", "RESTAURANT [DISH]", dishes},
     {"sweep", "RESTAURANT [LAST_LEVEL]", sweep},
+    {"campaign", "[MAIN EVENT TRUCK]", campaign, true},
 };
 
 int printUsage() {
@@ -26,7 +29,8 @@ int printUsage() {
     return 2;
 }
 
-int run(const Subcommand& subcommand, const PlayerOptions& options, const Arguments& arguments) {
+int run(const Subcommand& subcommand, PlayerOptions options, const Arguments& arguments) {
+    options.asShipped = subcommand.asShipped;
     Player player(options);
     Outcome outcome;
     try {

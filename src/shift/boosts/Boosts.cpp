@@ -67,6 +67,7 @@ void Boosts::onStart() {
 
 void Boosts::introduce() {
     saved().setInt(kind().firstUseKey, 1);
+    Tutorial::offTutorial();
     Tutorial::MoveHandOnPositionAndClick(object());
     isFirstTry = isPointedAt = true;
 }

@@ -1,0 +1,179 @@
+// `playtest campaign`: from a fresh save and the main menu to the end of all three progressions, by taps alone.
+#include "core/GameEconomy.h"
+#include "meta/MapScenes.h"
+#include "meta/Progress.h"
+#include "meta/map/UpgradesAndLevelUI.h"
+#include "playtest/AutoPlayer.h"
+#include "playtest/Cards.h"
+#include "playtest/Subcommands.h"
+#include "playtest/Traveller.h"
+#include "shift/cards/UpgradeItems.h"
+#include "shift/screens/Dialog.h"
+
+#include <fmt/core.h>
+
+namespace marvoni {
+namespace {
+
+constexpr int lastMainLevel = 360;
+constexpr int lastEventLevel = 150;
+constexpr int lastTruckLevel = 80;
+constexpr int mostTriesAtAJob = 5;
+constexpr double secondsToRefillEnergy = 3600;
+/// It stays on for a level's key while it holds less than this share of them: a little more than any gate asks.
+constexpr float wantedKeyShare = 0.62f;
+
+class Campaign {
+public:
+    explicit Campaign(Player& player) : player(player), traveller(player) {}
+
+    void begin() {
+        player.boot();
+        traveller.press("Play");
+        traveller.arriveAt(mapScenes[0].name);
+    }
+
+    /// The progression of the map that the player stands on.
+    void playLevelsUpTo(int last) {
+        const Progress progress = Progress::selected();
+        for (int level = progress.levelsDone() + 1; level <= last; ++level) {
+            if (level > findMap(sceneName())->lastLevel)
+                leaveBy("Next world");
+            winNextJob(level);
+            while (!progress.isKeyCredited(level) && progress.keysHeld() < wantedKeyShare * float(level))
+                winNextJob(level);
+        }
+    }
+
+    void enterEvent() {
+        traveller.press("Event button");
+        leaveBy("Join event");
+    }
+
+    void leaveEvent() { leaveBy("Main map button"); }
+
+    void driveTruckUpTo(int last) {
+        leaveBy("Truck button");
+        for (int tries = 1; saved().getInt(levelNumber_MG) < last; ++tries) {
+            const std::string level = std::to_string(saved().getInt(levelNumber_MG) + 1);
+            openTargetScreen(player.object("Road/" + level));
+            if (playShiftOf("truck " + level, tries))
+                tries = 0;
+        }
+    }
+
+    Data figures() const {
+        return Data::object()
+            .set("main", Progress::ofMainLevels().levelsDone())
+            .set("event", Progress::ofEvent(event1Name).levelsDone())
+            .set("truck", saved().getInt(levelNumber_MG))
+            .set("shifts", shifts)
+            .set("lost", lost)
+            .set("upgrades", upgrades)
+            .set("hours", static_cast<int>(realTime() / 3600));
+    }
+
+private:
+    void leaveBy(const std::string& button) {
+        const std::string from = sceneName();
+        traveller.pressUntil(player.object(button), [&] { return sceneName() != from; });
+        traveller.waitFor("a map", [] { return sceneName() != "Loading Scene"; });
+    }
+
+    void winNextJob(int level) {
+        for (int tries = 1;; ++tries) {
+            if (economy().get(SET_GET_TOTAL_ENERGY_OF_GAME) <= 0) {
+                player.away(secondsToRefillEnergy);
+                player.wait(2);
+            }
+            const auto button = player.object("Levels/" + std::to_string(level));
+            openTargetScreen(button);
+            if (buyUpgrades())
+                openTargetScreen(button);
+            const auto name = fmt::format("{} {}-{}", Progress::selected().isEvent() ? "event" : "main", level,
+                                          economy().subLevelNumber + 1);
+            if (playShiftOf(name, tries))
+                return;
+        }
+    }
+
+    void openTargetScreen(Ref<Object> button) {
+        traveller.pressUntil(button, [screen = player.object("Target screen")] { return isDialogOpen(screen); });
+    }
+
+    /// From the target screen. Answers whether it left that for the upgrade window, which ends on the map.
+    bool buyUpgrades() {
+        auto cards = findAll<UpgradeItems>();
+        std::erase_if(cards, [](const auto& card) { return card->tableNumber != economy().gpNumber; });
+        if (!findFirst<UpgradesAndLevelUI>()->upgradeButton->isShown() || !nextPurchase(cards))
+            return false;
+        traveller.press("Target screen/Upgrade");
+        while (const auto card = nextPurchase(cards)) {
+            const int step = card->unlockedNumber;
+            traveller.press(card);
+            traveller.press("Buy upgrade");
+            if (card->unlockedNumber == step)
+                throw std::runtime_error("could not buy " + card->path());
+            ++upgrades;
+        }
+        traveller.press("Upgrade windows/Continue");
+        return true;
+    }
+
+    /// From the target screen, and back to the map.
+    bool playShiftOf(const std::string& name, int tries) {
+        const std::string map = sceneName();
+        traveller.press("Target screen/Play");
+        traveller.waitFor("the shift", [&] { return sceneName() != map; });
+        const ShiftResult result = autoplay(player);
+        ++shifts;
+        if (!result.won) {
+            ++lost;
+            fmt::print("{} lost: {}\n", name, result.toData().dump());
+            if (tries == mostTriesAtAJob)
+                throw std::runtime_error("cannot win " + name);
+        }
+        traveller.waitFor(map, [&] {
+            for (const char* wayOut : {"Next", "Refuse", "Back to map"})
+                if (const auto button = sceneName() == map ? nullptr : traveller.reachable(wayOut))
+                    player.tap(button);
+            return sceneName() == map;
+        });
+        return result.won;
+    }
+
+    Player& player;
+    Traveller traveller;
+    int shifts = 0;
+    int lost = 0;
+    int upgrades = 0;
+};
+
+} // namespace
+
+Outcome campaign(Player& player, const Arguments& arguments) {
+    const auto goal = [&](std::size_t index, int whole) {
+        return arguments.empty() ? whole : numberArgument(arguments, index);
+    };
+    const int mainGoal = goal(0, lastMainLevel);
+    const int eventGoal = goal(1, lastEventLevel);
+    const int truckGoal = goal(2, lastTruckLevel);
+
+    Campaign campaign(player);
+    try {
+        campaign.begin();
+        campaign.playLevelsUpTo(mainGoal);
+        if (eventGoal > 0) {
+            campaign.enterEvent();
+            campaign.playLevelsUpTo(eventGoal);
+            campaign.leaveEvent();
+        }
+        if (truckGoal > 0)
+            campaign.driveTruckUpTo(truckGoal);
+    } catch (const std::runtime_error& error) {
+        return {campaign.figures().set("error", error.what()), false};
+    }
+    return {campaign.figures()};
+}
+
+} // namespace marvoni
