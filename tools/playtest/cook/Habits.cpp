@@ -1,11 +1,14 @@
 // Which cook works in which restaurant. Most kitchens need nothing beyond the shared rules.
 #include "playtest/cook/Cook.h"
+#include "playtest/cook/Table10Cook.h"
 #include "shift/Table.h"
 
 namespace marvoni {
 
 std::unique_ptr<Cook> cookFor(Ref<Table> table) {
     switch (table->gpNumber + 1) {
+    case 10:
+        return std::make_unique<Table10Cook>(table);
     default:
         return std::make_unique<Cook>(table);
     }
