@@ -325,7 +325,7 @@ Ref<Node> Cook::feedWaitingStove() const {
             continue;
         for (const auto food : foods) {
             const auto item = food.as<CookingItem>();
-            if (item && isRaw(*item) && pot->accepts(*item) && mayTap(item))
+            if (item && isRaw(*item) && pot->accepts(*item) && shouldFeed(*item) && mayTap(item))
                 return item;
         }
     }

@@ -51,6 +51,8 @@ protected:
     virtual Ref<OrderServingScript> dishFor(const Food& food) const;
     /// Whether the dish, as it stands, can still become that recipe.
     virtual bool canBecome(const OrderServingScript& dish, const Recipe& recipe) const;
+    /// Whether to drop this into a pot whose base is waiting.
+    virtual bool shouldFeed(const CookingItem& addOn) const { return true; }
     /// How many of an ingredient are cooking or waiting, and not yet on a dish.
     virtual int underWay(const std::string& key) const;
     /// What to tap to get one more going, or empty when there is no room for it now.

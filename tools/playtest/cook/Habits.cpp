@@ -1,12 +1,18 @@
 // Which cook works in which restaurant. Most kitchens need nothing beyond the shared rules.
 #include "playtest/cook/Cook.h"
 #include "playtest/cook/Table10Cook.h"
+#include "playtest/cook/Table2Cook.h"
+#include "playtest/cook/Table3Cook.h"
 #include "shift/Table.h"
 
 namespace marvoni {
 
 std::unique_ptr<Cook> cookFor(Ref<Table> table) {
     switch (table->gpNumber + 1) {
+    case 2:
+        return std::make_unique<Table2Cook>(table);
+    case 3:
+        return std::make_unique<Table3Cook>(table);
     case 10:
         return std::make_unique<Table10Cook>(table);
     default:
