@@ -1,6 +1,7 @@
 #include "KitchenTest.h"
 #include "restaurants/table10/MeatSalad.h"
 #include "restaurants/table10/ShrimpGrill.h"
+#include "shift/boosts/PowerUp.h"
 #include "tutorial/Tutorial.h"
 
 namespace marvoni {
@@ -84,6 +85,28 @@ TEST_F(GardenCourtyard, ShrimpsWaitOnTheGrillAndThoseWithoutATrayAreLost) {
     EXPECT_EQ(player.find("Table10_Shrimps").size(), 3u) << "the bucket and two portions";
     EXPECT_FALSE(grill->isWorking);
     EXPECT_EQ(inHolder("Shrimp tray 2")->price(), 12);
+}
+
+TEST_F(GardenCourtyard, UnderPowerUpsTheEggStillCracksAndTheShrimpsStillTakeTheirTaps) {
+    startShift(10, 95, {{"T10_C1", "T10_A1"}});
+    for (const int powerUp : {PowerUp::noBurning, PowerUp::instantCooking, PowerUp::autoServe})
+        table()->activePowerUp(powerUp);
+    const auto customer = player.find<Customer>().front();
+    player.tap("Table10 Flour");
+    player.tap("Table10 Shrimps");
+    player.wait(0.4f);
+    player.tap("Table10 Shrimp Grill");
+    player.tap("Table10 Eggs");
+    player.wait(0.5f);
+    const auto roti = onStove("Roti stove 1");
+    EXPECT_FALSE(roti->isCooked);
+    player.wait(0.5f);
+    EXPECT_TRUE(roti->isCooked);
+
+    player.wait(20);
+    player.tap(roti);
+    player.wait(0.7f);
+    EXPECT_EQ(customer->orderID, (Keys{"Order Served", "Order Served"}));
 }
 
 TEST_F(GardenCourtyard, TheHandLeadsANewSaladAllTheWayToTheCustomer) {

@@ -1,6 +1,7 @@
 #include "KitchenTest.h"
 #include "engine/widgets/Image.h"
 #include "restaurants/table9/Curry.h"
+#include "shift/boosts/PowerUp.h"
 #include "shift/cards/UpgradeCard.h"
 
 namespace marvoni {
@@ -101,6 +102,24 @@ TEST_F(FairgroundStand, FriesAndDetoxTappedTwiceServeOneOrderEach) {
     player.wait(9);
     EXPECT_TRUE(inHolder("Detox holder 1")) << "serving a detox starts the next";
     EXPECT_FALSE(inHolder("Fries holder 1")) << "the fryer waits for a tap";
+}
+
+TEST_F(FairgroundStand, UnderPowerUpsEverythingIsDoneAtOnceNeverBurnsAndServesItself) {
+    startShift(9, 60, {{"T9_B3", "T9_D1"}, {"T9_A1"}});
+    for (const int powerUp : {PowerUp::noBurning, PowerUp::instantCooking, PowerUp::autoServe})
+        table()->activePowerUp(powerUp);
+    const auto customer = player.find<Customer>().front();
+    const auto spices = player.object("Table9 Curry");
+    for (const char* start : {"Table9 Rice", "Table9 Meatballs", "Table9 Fryer", "Table9 Sausage"})
+        player.tap(start);
+    player.tap(spices);
+    player.wait(0.4f);
+    player.tap(onStove("Table9 Meatball Stove 1"));
+    player.tap(the<CurryMaker>("Table9 Curry Maker")->itemInMaker);
+    player.wait(1);
+    EXPECT_EQ(customer->orderID, (Keys{"Order Served", "Order Served"}));
+    player.wait(20);
+    EXPECT_TRUE(onStove("Hot dog stove 1")->isCooked);
 }
 
 TEST_F(FairgroundStand, CardsOpenByTheEventsProgressAndTheirStepsDiffer) {
