@@ -3,8 +3,10 @@
 #include "engine/content/Library.h"
 #include "levels/Roads.h"
 #include "levels/Shifts.h"
+#include "levels/TruckLevels.h"
 #include "platform/Files.h"
 #include "platform/PhysfsResources.h"
+#include "truck/MG_GameEconomy.h"
 
 #include <cstdio>
 
@@ -55,6 +57,7 @@ void buildLevels(const std::string& output) {
     Library library(content);
     write(output + '/' + GameEconomy::mainLevelFile.str(), levelFile(library, false));
     write(output + '/' + GameEconomy::eventLevelFile.str(), levelFile(library, true));
+    write(output + '/' + MG_GameEconomy::levelFile.str(), truckLevelFile(content));
     writeRoads(content, output);
 }
 
