@@ -47,6 +47,8 @@ TEST_F(TruckMap, LeadsFromTheMainMapThroughALevelAndBack) {
     player.save().setInt(levelNumber_MG, 43);
     player.open("Level Map From Table 1 to 4");
     player.wait(2);
+    player.tap("Close wheel");
+    player.wait(1);
     tapAndArrive("Truck button", "MG Level Map");
     for (const char* other : {"43", "45"}) {
         player.tap(player.object(other)->position());

@@ -48,7 +48,8 @@ public:
 
         // With a clock, more customers wait in the wings than the target counts on.
         if (level > 2 && level % 2 == 0) {
-            shift.targetTime = whole((float(counted) * secondsToMoveUp + float(items) * ramp("secondsPerItem")) / 5) * 5;
+            shift.targetTime =
+                whole((float(counted) * secondsToMoveUp + float(items) * ramp("secondsPerItem")) / 5) * 5;
             addCustomers(shift, counted * 3 / 2);
         }
         return shift;

@@ -1,11 +1,13 @@
 #include "playtest/AutoPlayer.h"
 
 #include "platform/providers/local/ProviderScreens.h"
+#include "playtest/TruckShifts.h"
 #include "playtest/cook/Cook.h"
 #include "shift/Table.h"
 #include "shift/screens/Dialog.h"
 #include "shift/screens/LevelEnd.h"
 #include "shift/screens/ShiftScreen.h"
+#include "truck/shift/MG_Table.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -85,10 +87,9 @@ ShiftResult playShift(Player& player, const Chooser& choose, float mostSeconds) 
 }
 
 ShiftResult autoplay(Player& player) {
-    const auto table = runningShift().as<Table>();
-    if (!table)
-        throw std::runtime_error("this shift has no kitchen");
-    const auto cook = cookFor(table);
+    if (const auto truck = runningShift().as<MG_Table>())
+        return playShift(player, [&] { return reachForNextItem(player, *truck); });
+    const auto cook = cookFor(runningShift().as<Table>());
     return playShift(player, [&] { return cook->nextTap(); });
 }
 

@@ -8,6 +8,7 @@
 #include "playtest/AutoPlayer.h"
 #include "playtest/Shifts.h"
 #include "playtest/Subcommands.h"
+#include "playtest/TruckShifts.h"
 
 #include <charconv>
 #include <iostream>
@@ -124,9 +125,12 @@ Data property(Player& player, const Words& words) {
 
 Data shift(Player& player, const Words& words) {
     const std::string& mode = words[0].toString();
-    if (mode != "main" && mode != "event")
-        throw std::runtime_error("a shift is main or event");
-    openShift(player, {words[1].toInt(), words[2].toInt(), mode == "event"});
+    if (mode == "truck")
+        openTruckShift(player, words[1].toInt());
+    else if ((mode == "main" || mode == "event") && words.size() > 2)
+        openShift(player, {words[1].toInt(), words[2].toInt(), mode == "event"});
+    else
+        throw std::runtime_error("a shift is main or event, with a level and a job, or truck, with a level");
     return true;
 }
 
@@ -141,7 +145,7 @@ constexpr Command commands[] = {
     {"set",   2, set},
     {"get",   1, get},
     {"boot",  0, [](Player& player, const Words&) { player.boot(); return Data(true); }},
-    {"shift", 3, shift},
+    {"shift", 2, shift},
     {"autoplay", 0, [](Player& player, const Words&) { return autoplay(player).toData(); }},
     {"upgrade", 1, [](Player& player, const Words& words) { upgradeEverything(player, words[0].toInt()); return Data(true); }},
     {"open",  1, [](Player& player, const Words& words) { player.open(words[0].toString()); return Data(true); }},

@@ -5,6 +5,7 @@
 #include "playtest/Cards.h"
 #include "playtest/Shifts.h"
 #include "playtest/Subcommands.h"
+#include "playtest/TruckShifts.h"
 #include "shift/cards/UpgradeItems.h"
 
 #include <algorithm>
@@ -15,9 +16,22 @@ namespace {
 
 constexpr int jobsPerLevel = 3;
 
+Outcome sweepTruck(Player& player) {
+    SweepTally tally;
+    for (int level = 1; level <= truckLevels; ++level) {
+        openTruckShift(player, level);
+        tally.add(std::to_string(level), autoplay(player));
+        openTruckShift(player, level);
+        tally.addIdle(std::to_string(level), standIdle(player));
+    }
+    return tally.outcome();
+}
+
 } // namespace
 
 Outcome sweep(Player& player, const Arguments& arguments) {
+    if (arguments == Arguments{"truck"})
+        return sweepTruck(player);
     const LevelPlan& plan = planOfRestaurant(numberArgument(arguments, 0));
     const int last = arguments.size() > 1 ? numberArgument(arguments, 1) : plan.last;
     std::vector<ShiftId> shifts;

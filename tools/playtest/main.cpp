@@ -18,7 +18,7 @@ struct Subcommand {
 constexpr Subcommand subcommands[] = {
     {"run", "< commands", runCommands},
     {"dishes", "RESTAURANT [DISH]", dishes},
-    {"sweep", "RESTAURANT [LAST_LEVEL]", sweep},
+    {"sweep", "RESTAURANT [LAST_LEVEL] | truck", sweep},
     {"campaign", "[MAIN EVENT TRUCK]", campaign, true},
 };
 

@@ -7,6 +7,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "truck/shift/MG_CustomerManager.h"
 
+#include <algorithm>
+
 namespace marvoni {
 
 void MG_OrderServingScript::describe(Schema<MG_OrderServingScript>& schema) {
@@ -41,6 +43,10 @@ void MG_ItemManager::unlockItems(int gpNum) {
         for (const auto& item : shelf->getAllInChildren<MG_OrderServingScript>())
             itemsOnShow.push_back(item);
     }
+    // Too few to fill the counter stand in its middle.
+    ScrollView& view = *scroll->view;
+    float& width = view.object()->size.value().x;
+    width = std::min(width, view.content->localBounds().size().x);
 }
 
 void MG_ItemManager::setScrollRectToOne() {
