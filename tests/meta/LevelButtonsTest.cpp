@@ -62,18 +62,18 @@ TEST_F(LevelButtons, AKeyOrALetterIsCreditedOnce) {
 }
 
 TEST_F(LevelButtons, AGateAsksForKeysBeforeEnergyAndCountsAGiftsOwnKey) {
-    reach(20, 10);
+    reach(20, 12);
     set("firstTimeGiveAssets", 1);
     openMap();
     press("Levels/21");
-    EXPECT_TRUE(player.sees("You need 12 keys to play this level, You've 11 keys"));
+    EXPECT_TRUE(player.sees("You need 14 keys to play this level, You've 13 keys"));
     EXPECT_FALSE(isShown("Get energy"));
 
     player.save().remove("GotKeyOfLevel18");
     player.save().remove("GotKeyOfLevelisAdded of18");
     set("TotalEnergyOfTheGame", 1);
     openMap();
-    EXPECT_TRUE(player.sees("12/12"));
+    EXPECT_TRUE(player.sees("14/14"));
     press("Levels/21");
     EXPECT_TRUE(player.sees("LEVEL 21 - 1"));
 }
@@ -84,18 +84,18 @@ TEST_F(LevelButtons, AnEventGateCountsLetters) {
     set("LetterValueOfEventsEVENT_1", 2);
     openMap("Event 1");
     press("Levels/41");
-    EXPECT_TRUE(player.sees("You need 24 keys to play this level, You've 2 keys"));
+    EXPECT_TRUE(player.sees("You need 29 keys to play this level, You've 2 keys"));
 }
 
 TEST_F(LevelButtons, AGiftBoxHoldsItsLevelsBackUntilTheCountIsReached) {
-    reach(15, 8);
+    reach(15, 10);
     openMap();
-    EXPECT_TRUE(player.sees("8/9"));
+    EXPECT_TRUE(player.sees("10/11"));
     EXPECT_FALSE(isShown("Levels/16"));
     press("Gift box 16");
     EXPECT_TRUE(player.sees("Still to find"));
 
-    set("KeyValueOfResturent", 9);
+    set("KeyValueOfResturent", 11);
     openMap();
     EXPECT_EQ(get("isThisGiftWithNmaeOpen16"), 1);
     EXPECT_FALSE(isShown("Levels/18"));
@@ -113,7 +113,7 @@ TEST_F(LevelButtons, AGiftBoxHoldsItsLevelsBackUntilTheCountIsReached) {
 
 TEST_F(LevelButtons, ALetterBoxStaysAsAnOpenBox) {
     selectEvent(15);
-    set("LetterValueOfEventsEVENT_1", 9);
+    set("LetterValueOfEventsEVENT_1", 11);
     openMap("Event 1");
     player.wait(1.5f);
     EXPECT_EQ(get("isThisEventGiftWithNmaeOpenEVENT_116"), 1);

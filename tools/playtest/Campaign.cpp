@@ -2,6 +2,7 @@
 #include "core/GameEconomy.h"
 #include "meta/MapScenes.h"
 #include "meta/Progress.h"
+#include "meta/map/Level.h"
 #include "meta/map/UpgradesAndLevelUI.h"
 #include "playtest/AutoPlayer.h"
 #include "playtest/Cards.h"
@@ -20,8 +21,7 @@ constexpr int lastEventLevel = 150;
 constexpr int lastTruckLevel = 80;
 constexpr int mostTriesAtAJob = 5;
 constexpr double secondsToRefillEnergy = 3600;
-/// It stays on for a level's key while it holds less than this share of them: a little more than any gate asks.
-constexpr float wantedKeyShare = 0.62f;
+constexpr float secondsForAGiftToOpen = 2;
 
 class Campaign {
 public:
@@ -35,13 +35,10 @@ public:
 
     /// The progression of the map that the player stands on.
     void playLevelsUpTo(int last) {
-        const Progress progress = Progress::selected();
-        for (int level = progress.levelsDone() + 1; level <= last; ++level) {
-            if (level > findMap(sceneName())->lastLevel)
-                leaveBy("Next world");
+        for (int level = Progress::selected().levelsDone() + 1; level <= last; ++level) {
+            while (!travelTo(level))
+                goBackForAKey(level);
             winNextJob(level);
-            while (!progress.isKeyCredited(level) && progress.keysHeld() < wantedKeyShare * float(level))
-                winNextJob(level);
         }
     }
 
@@ -55,9 +52,9 @@ public:
     void driveTruckUpTo(int last) {
         leaveBy("Truck button");
         for (int tries = 1; saved().getInt(levelNumber_MG) < last; ++tries) {
-            const std::string level = std::to_string(saved().getInt(levelNumber_MG) + 1);
-            openTargetScreen(player.object("Road/" + level));
-            if (playShiftOf("truck " + level, tries))
+            const int level = saved().getInt(levelNumber_MG) + 1;
+            openTargetScreen(buttonOf(level));
+            if (playShiftOf(fmt::format("truck {}", level), tries))
                 tries = 0;
         }
     }
@@ -80,13 +77,36 @@ private:
         traveller.waitFor("a map", [] { return sceneName() != "Loading Scene"; });
     }
 
+    /// Goes to the level's map, and answers whether neither a gift box nor a gate keeps the player from it.
+    bool travelTo(int level) {
+        const MapScene* wanted = Progress::selected().isEvent() ? &eventMapFor(level) : mainMapFor(level);
+        while (findMap(sceneName()) != wanted)
+            leaveBy(findMap(sceneName()) < wanted ? "Next world" : "Previous world");
+        const auto button = buttonOf(level)->get<Level>();
+        return player.waitUntil([&] { return button->isShown() && button->isOpen; }, secondsForAGiftToOpen);
+    }
+
+    void goBackForAKey(int lockedLevel) {
+        const Progress progress = Progress::selected();
+        int level = lockedLevel - 1;
+        while (level > 0 && progress.isKeyCredited(level))
+            --level;
+        if (level == 0)
+            throw std::runtime_error(fmt::format("no key is left to open level {}", lockedLevel));
+        travelTo(level);
+        while (!progress.isKeyCredited(level))
+            winNextJob(level);
+    }
+
+    Ref<Object> buttonOf(int level) const { return player.object("Road/" + std::to_string(level)); }
+
     void winNextJob(int level) {
         for (int tries = 1;; ++tries) {
             if (economy().get(SET_GET_TOTAL_ENERGY_OF_GAME) <= 0) {
                 player.away(secondsToRefillEnergy);
                 player.wait(2);
             }
-            const auto button = player.object("Levels/" + std::to_string(level));
+            const auto button = buttonOf(level);
             openTargetScreen(button);
             if (buyUpgrades())
                 openTargetScreen(button);

@@ -27,7 +27,6 @@ void Level::playAnimations(int levelValue) {
     if (isGiftOpened)
         drawAsRevealed(levelValue);
     subLevelNumbers = progress().jobsDone(levelNumber);
-    checkIsLevelOpen();
 
     if (levelNumber == levelValue + 1) {
         selfImage->picture = unlockLevelStone;
@@ -41,6 +40,7 @@ void Level::playAnimations(int levelValue) {
 }
 
 void Level::showKeyStatus() {
+    checkIsLevelOpen();
     if (keyStatus)
         keyStatus->text = std::to_string(std::min(progress().keysHeld(), slotKeys)) + "/" + std::to_string(slotKeys);
 }

@@ -49,6 +49,7 @@ public:
 
     /// Redraws the button for a player who has completed `levelValue` levels.
     void playAnimations(int levelValue);
+    /// Counts the keys again, for `isOpen` and the label.
     void showKeyStatus();
     void selectLevel();
 
