@@ -1,5 +1,4 @@
 // `playtest dishes`: makes and serves every dish of a restaurant by taps, and checks what each one pays.
-#include "core/GameEconomy.h"
 #include "levels/LevelPlan.h"
 #include "playtest/AutoPlayer.h"
 #include "playtest/Shifts.h"
@@ -12,20 +11,7 @@
 namespace marvoni {
 namespace {
 
-constexpr int endlessPatience = 3000;
 constexpr float secondsForADish = 90;
-
-/// A shift of the restaurant's last level at which one customer orders that dish.
-Ref<Table> openOrder(Player& player, const LevelPlan& plan, const std::string& dish) {
-    return openShift(player, {plan.last, 1, plan.isEvent}, [&](LevelDefinition& shift) {
-        shift = {.levelNumber = plan.last,
-                 .targetDishes = 1,
-                 .targetCustomerTime = endlessPatience,
-                 .totalCustomerOfLevel = 1,
-                 .gpNumber = plan.restaurant - 1,
-                 .levelDataList = {{dish}}};
-    });
-}
 
 } // namespace
 
@@ -37,7 +23,7 @@ Outcome dishes(Player& player, const Arguments& arguments) {
         if (recipe.ingredients.empty() || (arguments.size() > 1 && recipe.id != arguments[1]))
             continue;
         ++count;
-        const auto table = openOrder(player, plan, recipe.id);
+        const auto table = openOrder(player, plan.restaurant, recipe.id);
         const auto cook = cookFor(table);
         const int price = cook->priceOf(recipe);
         const ShiftResult result = playShift(

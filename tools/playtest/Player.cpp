@@ -61,7 +61,7 @@ std::optional<Vec2> pointWithin(const Rect& box, Ref<Object> handler) {
 
 struct Player::Parts {
     PlayerOptions options;
-    TemporaryDirectory scratch;
+    std::optional<TemporaryDirectory> scratch{std::in_place};
     TemporaryDirectory added;
     std::unique_ptr<PhysfsResources> content;
     std::unique_ptr<SqliteSavedValues> save;
@@ -85,7 +85,7 @@ struct Player::Parts {
 };
 
 Player::Player(PlayerOptions options) : parts(std::make_unique<Parts>(std::move(options))) {
-    device.directory = parts->options.dataDirectory.empty() ? parts->scratch.path() : parts->options.dataDirectory;
+    device.directory = parts->options.dataDirectory.empty() ? parts->scratch->path() : parts->options.dataDirectory;
     parts->save = std::make_unique<SqliteSavedValues>(device.directory);
     parts->mountContent();
 }
@@ -139,6 +139,21 @@ void Player::quit() {
     parts->earlierFaults = faults();
     parts->world.reset();
     parts->providers.reset();
+}
+
+void Player::startOver(bool asShipped) {
+    quit();
+    parts->save.reset();
+    device = PretendDevice();
+    device.directory = parts->scratch.emplace().path();
+    parts->save = std::make_unique<SqliteSavedValues>(device.directory);
+    parts->options.asShipped = asShipped;
+    parts->runs = 0;
+    parts->mountContent();
+}
+
+std::uint64_t Player::seed() const {
+    return parts->options.seed;
 }
 
 bool Player::isRunning() const {

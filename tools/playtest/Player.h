@@ -55,7 +55,10 @@ public:
     /// Only the long-lived services.
     void bootServices();
     void quit();
+    /// Quits, and goes on with a fresh save that is thrown away afterwards.
+    void startOver(bool asShipped = false);
     bool isRunning() const;
+    std::uint64_t seed() const;
     /// Changes scene, after `bootServices` if the game is not running.
     void open(const std::string& scene);
     /// Adds one object, written as in a scene file, to the scene. Names are looked up as from `file`.

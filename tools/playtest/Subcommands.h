@@ -16,6 +16,11 @@ struct Outcome {
 /// Answers the commands on standard input.
 Outcome runCommands(Player& player, const Arguments& arguments);
 
+Outcome bench(Player& player, const Arguments& arguments);
+/// One of the bench's measurements, in a process of its own.
+Data probe(const Arguments& arguments);
+Outcome gallery(Player& player, const Arguments& arguments);
+Outcome monkey(Player& player, const Arguments& arguments);
 Outcome dishes(Player& player, const Arguments& arguments);
 Outcome sweep(Player& player, const Arguments& arguments);
 Outcome campaign(Player& player, const Arguments& arguments);

@@ -20,6 +20,9 @@ constexpr Subcommand subcommands[] = {
     {"dishes", "RESTAURANT [DISH]", dishes},
     {"sweep", "RESTAURANT [LAST_LEVEL] | truck", sweep},
     {"campaign", "[MAIN EVENT TRUCK]", campaign, true},
+    {"monkey", "TAPS", monkey},
+    {"gallery", "DIR [RESTAURANT|screens]", gallery},
+    {"bench", "", bench},
 };
 
 int printUsage() {
@@ -45,6 +48,8 @@ int run(const Subcommand& subcommand, PlayerOptions options, const Arguments& ar
 }
 
 int playtest(Arguments arguments) {
+    if (!arguments.empty() && arguments[0] == "probe")
+        return std::puts(probe(Arguments(arguments.begin() + 1, arguments.end())).dump().c_str()) < 0;
     PlayerOptions options;
     for (; arguments.size() > 2 && arguments[0].starts_with("--");
          arguments.erase(arguments.begin(), arguments.begin() + 2)) {

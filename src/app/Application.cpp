@@ -1,0 +1,48 @@
+#include "app/Application.h"
+
+#include "app/Components.h"
+#include "app/Content.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace marvoni {
+namespace {
+
+using Ticker = std::chrono::steady_clock;
+
+constexpr auto stepLength = std::chrono::nanoseconds(1'000'000'000 / stepsPerSecond);
+/// After a longer stall than this, the game goes on from where it was instead of racing to catch up.
+constexpr auto longestCatchUp = 6 * stepLength;
+
+} // namespace
+
+Application::Application(const std::string& dataDirectory, Window::Mode mode)
+    : device(dataDirectory), save(dataDirectory), content({builtInPack()}),
+      window(mode, content.read(fontFile).value_or("")), audio(content), providers(content),
+      world({save, content, audio, device}, gameComponents(), std::random_device()()) {
+    loadScene(firstScene);
+    world.step();
+    if (sceneName() != firstScene)
+        throw std::runtime_error("the game's content is damaged");
+}
+
+void Application::run() {
+    auto due = Ticker::now();
+    while (!world.wantsToQuit) {
+        window.handleEvents();
+        if (window.wasClosed())
+            return;
+        due = std::max(due, Ticker::now() - longestCatchUp);
+        do {
+            world.step();
+            due += stepLength;
+        } while (due + stepLength / 2 < Ticker::now() && !world.wantsToQuit);
+        window.draw();
+        window.present();
+        std::this_thread::sleep_until(due);
+    }
+}
+
+} // namespace marvoni
