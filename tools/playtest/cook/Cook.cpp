@@ -141,6 +141,24 @@ void Cook::matchOrdersToDishes() {
         order->dish = dish;
         order->missing = remainder(order->recipe->ingredients, dish->orderNames).value_or(Ingredients());
     }
+    for (Order& order : orders)
+        moveToSpareDishInFront(order);
+}
+
+// A spare dish further forward gets every topping first, so an order that it can still become is started over on it.
+void Cook::moveToSpareDishInFront(Order& order) const {
+    for (const auto dish : dishes) {
+        if (!order.dish || dish == order.dish)
+            return;
+        if (orderOn(dish) || dish->orderNames.empty() || !canBecome(*dish, *order.recipe))
+            continue;
+        const Ingredients missing = remainder(order.recipe->ingredients, dish->orderNames).value_or(Ingredients());
+        if (std::ranges::any_of(order.missing, [&](const auto& key) { return contains(missing, key); })) {
+            order.dish = dish;
+            order.missing = missing;
+            return;
+        }
+    }
 }
 
 bool Cook::canBecome(const OrderServingScript& dish, const Recipe& recipe) const {

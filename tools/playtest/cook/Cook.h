@@ -79,6 +79,7 @@ protected:
 private:
     void look();
     void matchOrdersToDishes();
+    void moveToSpareDishInFront(Order& order) const;
     const Order* orderOn(Ref<OrderServingScript> dish) const;
     bool hasRoomToCook(const CookingItem& item) const;
 
