@@ -1,5 +1,6 @@
 // What is the sushi bar's own: the rice maker's threefold batch, the sushi plate, and the lid on the brinjal pan.
 #include "KitchenTest.h"
+#include "shift/boosts/PowerUp.h"
 #include "tutorial/Tutorial.h"
 
 namespace marvoni {
@@ -56,6 +57,20 @@ TEST_F(SushiBar, APlateTakesEachRiceOnceAndForgetsThemWhenServed) {
     player.tap(rice(1, 2));
     EXPECT_EQ(sushi->orderNames,
               (Keys{table11SushiPlate, table11Rice2, table11ShimeSaba + table11Rice2, table11Rice1}));
+}
+
+TEST_F(SushiBar, UnderThePowerUpsRiceStillAnswersTapsAndFullCupsServeThemselves) {
+    startShift(11, 270, {{"T11_C1", "T11_B1"}});
+    player.wait(5);
+    for (const int number : {PowerUp::noBurning, PowerUp::instantCooking, PowerUp::doubleCoins, PowerUp::autoServe})
+        table()->activePowerUp(number);
+    player.tap("Table11 Pepper Skewer");
+    player.tap("Rice maker");
+    player.wait(0.6f);
+    player.tap(rice(1));
+    player.wait(11);
+    EXPECT_EQ(table()->currentCoins, 2 * (10 + 10));
+    EXPECT_TRUE(onStove("Skewer stove 1")->isCooked);
 }
 
 TEST_F(SushiBar, ABatchOfRiceMovesTheTutorialOnByOneStep) {

@@ -3,14 +3,11 @@
 #include "catalogue/ProductsGame.h"
 #include "core/AchievmentAndMissionHandler.h"
 #include "engine/widgets/Image.h"
-#include "shift/kitchen/Dustbin.h"
-#include "shift/kitchen/ReadyToServeItems.h"
+#include "shift/boosts/PowerUp.h"
 #include "shift/kitchen/TimerBubble.h"
 
 namespace marvoni {
 namespace {
-
-enum PowerUpNumber { noBurning = 1, instantCooking = 2, autoServe = 4 };
 
 class Grill : public KitchenTest {
 protected:
@@ -109,7 +106,7 @@ TEST_F(Grill, NothingBurnsOnTheFirstLevelOrUnderThePowerUp) {
     for (const int level : {1, 10}) {
         startShift(1, level, {{"T1_A1"}});
         if (level != 1)
-            table()->activePowerUp(noBurning);
+            table()->activePowerUp(PowerUp::noBurning);
         player.tap("Table1 Steak");
         player.wait(20);
         EXPECT_TRUE(onStove("Steak stove 1")->isCooked) << level;
@@ -118,7 +115,7 @@ TEST_F(Grill, NothingBurnsOnTheFirstLevelOrUnderThePowerUp) {
 
 TEST_F(Grill, InstantCookingLeavesTheBurningTimeAndASecondForTheCake) {
     open({{"T1_A1"}});
-    table()->activePowerUp(instantCooking);
+    table()->activePowerUp(PowerUp::instantCooking);
     player.tap("Table1 Steak");
     player.tap("Cake stand");
     player.wait(0.3f);
@@ -188,7 +185,7 @@ TEST_F(Grill, AFlyingPlateTakesNoAddOnsAndIsNotBinned) {
 
 TEST_F(Grill, AGlassOnItsWayIsNotServedAgainAndTheJuicerRefillsItsHolder) {
     open({{"T1_D1", "T1_D1"}});
-    table()->activePowerUp(autoServe);
+    table()->activePowerUp(PowerUp::autoServe);
     ASSERT_TRUE(player.waitUntil([&] { return openOrders().front() == "Order Served"; }));
     table()->serveReadyItems();
     EXPECT_EQ(openOrders().back(), "T1_D1");
@@ -229,7 +226,7 @@ TEST_F(Grill, ABatchGrowsWithTheUpgradeAndItsSurplusIsLost) {
 
 TEST_F(Grill, AutoServeWaitsHalfASecondAfterTheLastPlacement) {
     open({{"T1_A1", "T1_A2"}});
-    table()->activePowerUp(autoServe);
+    table()->activePowerUp(PowerUp::autoServe);
     grillSteak();
     player.wait(0.3f);
     player.tap("Table1 Lettuce");

@@ -1,6 +1,7 @@
 // What is the festival stall's own: dango fryers with their own raw dango, held eggs, and the chicken's three taps.
 #include "KitchenTest.h"
 #include "restaurants/table5/Chicken.h"
+#include "shift/boosts/PowerUp.h"
 #include "tutorial/Tutorial.h"
 
 namespace marvoni {
@@ -89,6 +90,23 @@ TEST_F(Stall, AChickenWaitsInItsSteamerForTheDishAndOnTheDishForNoodles) {
     EXPECT_EQ(plate("Noodle bowl 1")->priceOfServingItem, 11);
     player.tap(second);
     EXPECT_FALSE(inSteamer(2));
+}
+
+TEST_F(Stall, ThePowerUpsReachEveryDevice) {
+    startShift(5, 20, {{"T5_B6", "T5_D1"}});
+    for (const int number : {PowerUp::noBurning, PowerUp::instantCooking, PowerUp::doubleCoins, PowerUp::autoServe})
+        table()->activePowerUp(number);
+    for (const char* name : {"Table5 Dango 1", "Table5 Noodles", "Table5 Egg Boiler", "Table5 Chicken"})
+        player.tap(name);
+    player.wait(0.3f);
+    player.tap(inSteamer(1));
+    player.wait(0.5f);
+    player.tap(onStove("Noodle pot 1"));
+    player.tap(inHolder("Egg holder 1"));
+    player.tap(inHolder("Chicken holder"));
+    player.wait(6);
+    EXPECT_EQ(table()->currentCoins, 2 * (6 + 5 + 5 + 6));
+    EXPECT_TRUE(onStove("Dango fryer 1")->isCooked);
 }
 
 TEST_F(Stall, ABatchOfEggsMovesTheTutorialOnByOneStep) {

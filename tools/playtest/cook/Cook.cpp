@@ -51,7 +51,7 @@ std::vector<Ref<Food>> productsOf(const Maker& maker) {
 }
 
 bool isRaw(const CookingItem& item) {
-    return !item.occupiesStove && !item.isCooked && !item.isBurnt && item.isClickable;
+    return !item.isCooked && !item.isBurnt && item.isClickable;
 }
 
 } // namespace
@@ -232,7 +232,7 @@ int Cook::underWay(const std::string& key) const {
     int count = 0;
     for (const auto food : foods) {
         const auto item = food.as<CookingItem>();
-        const bool isCooking = item && item->occupiesStove && !item->isBurnt;
+        const bool isCooking = item && item->occupiesStove && !isRaw(*item) && !item->isBurnt;
         const bool isWaiting = food->readyToserveItemHolder && !orderOn(food.as<OrderServingScript>()) &&
                                !food.as<ToppedProduct>() && !(item && !item->isCooked);
         count += (isCooking || isWaiting) && keyOf(*food) == key;
