@@ -1,5 +1,6 @@
 // How a shift is won, lost, prolonged and given up.
 #include "ShiftTest.h"
+#include "shift/screens/GameComplete.h"
 #include "shift/screens/UiMAnager.h"
 
 namespace marvoni {
@@ -24,6 +25,9 @@ TEST_F(EndOfShift, AWinStoresProgressAndPaysCoinsAndGems) {
     EXPECT_TRUE(player.sees("Level 12 - 2"));
 
     player.wait(4);
+    findFirst<GameComplete>()->rewardOnRewardedVideo();
+    EXPECT_EQ(stored(totalCoins), 3 * juicePrice);
+    EXPECT_FALSE(player.object("Completion/Video")->isShown());
     player.tap("Completion/Next");
     await([] { return sceneName() == "Level Map From Table 1 to 4"; });
 }
