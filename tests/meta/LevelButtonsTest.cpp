@@ -21,6 +21,25 @@ protected:
     }
 };
 
+TEST_F(LevelButtons, EveryMapShowsItsLevelsInOrderWithTheirRestaurantsAndReachableGates) {
+    int level = 0;
+    for (const MapScene& map : mapScenes) {
+        if (map.name == "Event 1") {
+            selectEvent(0);
+            level = 0;
+        }
+        openMap(map.name);
+        map.isEvent ? economy().loadEvent1Data() : economy().loadGameData();
+        for (const auto& button : findAll<Level>()) {
+            ASSERT_EQ(button->levelNumber, ++level) << map.name;
+            ASSERT_TRUE(economy().initializeData(level, 1)) << map.name << " " << level;
+            EXPECT_EQ(button->sceneName, "Table " + std::to_string(economy().gpNumber + 1));
+            EXPECT_LT(button->requiredKeys, level);
+        }
+        EXPECT_EQ(level, map.lastLevel);
+    }
+}
+
 TEST_F(LevelButtons, OfferTheNextJobOfCompletedLevelsAndOneNewLevel) {
     reach(3, 0);
     set("LevelNumberSubLevelsOfResturent2", 2);

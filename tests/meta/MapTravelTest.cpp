@@ -78,6 +78,17 @@ TEST_F(MapTravel, TheNextWorldAndTheTruckWaitForTheirLevels) {
     EXPECT_FALSE(isShown("Truck button"));
 }
 
+TEST_F(MapTravel, ADownloadedRestaurantTakesASecondTap) {
+    set("LevelNumber", 121);
+    openMap("Level Map From Table 6");
+    player.tap("Levels/122");
+    player.wait(3);
+    EXPECT_FALSE(isShown("Target screen"));
+    press("Levels/122");
+    player.tap("Target screen/Play");
+    EXPECT_TRUE(arrivesAt("Table 6"));
+}
+
 TEST_F(MapTravel, TheEventRewardWaitsToBeCollectedAndIsPaidOnce) {
     set("LevelNumberEVENT_1", 150);
     openMap();

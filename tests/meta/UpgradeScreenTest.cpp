@@ -52,6 +52,8 @@ TEST_F(UpgradeScreen, IsOfferedFromLevelThreeAndHintedAtUntilItIsKnown) {
     EXPECT_FALSE(isShown("Target screen/Upgrade"));
     EXPECT_TRUE(isHintedAt(12));
     press("Target screen/Close");
+    player.tap("Levels/12");
+    press("Target screen/Close");
     EXPECT_FALSE(player.sees("Tap on Upgrade Button"));
     EXPECT_TRUE(isHintedAt(12));
     press("Target screen/Upgrade");

@@ -108,7 +108,7 @@ private:
     void addEnd(float landX, float roadX) {
         addGround(landX, "roads/road_end", roadX);
         const Data& tall = (*land)["tall"];
-        scenery.add(picture("props/" + tall[0].toString(), {roadX, 640 - tallPropRise}));
+        scenery.add(picture("props/" + tall[0].toString(), {roadX, 690 - tallPropRise}));
     }
 
     void addScenery(const Data& stretch, int index) {

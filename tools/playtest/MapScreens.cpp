@@ -21,6 +21,8 @@ void saveProgress(SavedValues& save, const std::string& event, int levelsDone) {
         save.setInt(won + suffix, jobs > 1);
         save.setInt(won + "isAdded of" + suffix, jobs > 1);
         keys += jobs > 1;
+        // A gift box has the number of its first level.
+        save.setInt((event.empty() ? giftOpenStatus : eventGiftOpenStatus) + suffix, 1);
     }
     save.setInt((event.empty() ? keyValue : eventLettersValue) + event, keys);
 }
@@ -53,15 +55,17 @@ public:
     }
 
     void shootDialogs() {
-        openMapAt({.main = 13});
-        visit({"Levels/13"}, "map-no-job");
-        visit({"Find a job", "Levels/12"}, "map-target-hint");
+        openMapAt({.main = 4});
+        visit({"Levels/3"}, "map-no-job");
+        visit({"Find a job", "Levels/4"}, "map-target-hint");
         visit({"Target screen/Upgrade"}, "map-upgrades");
         visit({"Steak Grill card"}, "map-upgrade-offer");
         player.save().setInt(totalCoins, 120);
         visit({"Upgrade offer/Close", "Juicer card"}, "map-upgrade-too-dear");
         visit({"Buy upgrade"}, "map-upgrade-with-gems");
-        visit({"Out of coins/Close", "Upgrade windows/Continue", "Levels/14"}, "map-target");
+
+        openMapAt({.main = 13});
+        visit({"Levels/12"}, "map-target");
         visit({"Targets"}, "map-target-help");
         visit({"Target screen/Close", "Goals button"}, "map-goals");
         visit({"Goals/Close", "Enlarge batch"}, "map-cupcakes-more");
@@ -73,8 +77,9 @@ public:
             shoot(std::string("shop-") + tab);
         }
 
-        player.save().setInt(totalEnergy, 0);
         openMapAt({.main = 11});
+        player.save().setInt(totalEnergy, 0);
+        player.open(mapScenes[0].name);
         visit({"Gift box 16"}, "map-gift");
         visit({"Gift information/Close", "Levels/12"}, "map-no-energy");
         visit({"Get energy"}, "map-energy");
@@ -92,6 +97,11 @@ public:
             }
         openMapAt({.main = 120});
         shoot("road-end");
+        openMapAt({.main = 240});
+        traveller.press("Next world");
+        shoot("map-download", 0.2f);
+        openMapAt({.main = 241});
+        shoot("road-start");
         openMapAt({.main = 360});
         shoot("map-last-level");
         openMapAt({.event = 150, .isEventSelected = true});
@@ -114,8 +124,8 @@ private:
         shoot(name);
     }
 
-    void shoot(const std::string& name) {
-        player.wait(2.5f);
+    void shoot(const std::string& name, float secondsToSettle = 2.5f) {
+        player.wait(secondsToSettle);
         player.shot(directory + "/" + name + ".png");
         ++pictures;
     }
@@ -135,6 +145,8 @@ void saveAtLevels(Player& player, LevelsDone done) {
     saveProgress(save, event1Name, done.event);
     save.setInt(levelNumber_MG, done.truck);
     save.setString(isEventSelected, done.isEventSelected ? eventSelectedYes : eventSelectedNo);
+    save.setInt(firstTimeGiveAssets, 1);
+    save.setInt(totalEnergy, 5);
     save.setInt(totalCoins, 1250);
     save.setInt(totalGems, 80);
 }

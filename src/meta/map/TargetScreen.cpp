@@ -51,7 +51,7 @@ void UpgradesAndLevelUI::showJobs() {
 }
 
 void UpgradesAndLevelUI::promptForUpgrades() {
-    Tutorial::offTutorial();
+    hideHint();
     const int level = economy().levelNumber;
     if (level < firstLevelWithUpgrades || !levelAndUpgradeManager->upgradeItemsManager->shouldUpgradeButtonShow())
         return;
@@ -64,8 +64,14 @@ void UpgradesAndLevelUI::promptForUpgrades() {
     upgradeButton->child(0)->get<ExclaimationAnimationHandler>()->shouldUpgradeButtonAnimate();
 }
 
-void UpgradesAndLevelUI::hideTargetScreen() {
+void UpgradesAndLevelUI::hideHint() {
+    // A bar that is still sliding in would show itself again on arrival, and stay over the map.
+    killAnimations(Tutorial::instance->dialogueBar);
     Tutorial::offTutorial();
+}
+
+void UpgradesAndLevelUI::hideTargetScreen() {
+    hideHint();
     closeDialog(targetScreen, stepAside);
 }
 

@@ -8,7 +8,6 @@
 #include "meta/map/UpgradesAndLevelUI.h"
 #include "shift/cards/UpgradeItems.h"
 #include "shift/screens/Dialog.h"
-#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 namespace {
@@ -33,7 +32,7 @@ void UpgradesAndLevelUI::openUpgradeWindow() {
 }
 
 void UpgradesAndLevelUI::clickOnUpgradeButton(int restaurantIndex) {
-    Tutorial::offTutorial();
+    hideHint();
     saved().setInt(upgradeClickedToturial, 1);
     targetScreen->parent()->hide();
     targetScreen->hide();

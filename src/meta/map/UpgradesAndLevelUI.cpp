@@ -14,7 +14,6 @@
 #include "services/bundles/AssetsLoadingScript.h"
 #include "services/store/Shop.h"
 #include "shift/screens/Dialog.h"
-#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 namespace {
@@ -126,7 +125,7 @@ void UpgradesAndLevelUI::clickOnCrossButtonOfDialogue(Ref<Object> dialogue) {
     sounds().buttonSound();
     sounds().popDownSound();
     if (dialogue == targetScreen)
-        Tutorial::offTutorial();
+        hideHint();
     closeDialog(dialogue, shrinkAway, [this] { captionForShowTarget->hide(); });
 }
 

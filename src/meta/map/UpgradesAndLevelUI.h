@@ -122,6 +122,7 @@ private:
 
     void showJobs();
     void promptForUpgrades();
+    void hideHint();
     static void describeTargetScreen(Schema<UpgradesAndLevelUI>& schema);
 
     void commonInformationForUpgradedItem();

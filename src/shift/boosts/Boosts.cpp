@@ -67,7 +67,6 @@ void Boosts::onStart() {
 
 void Boosts::introduce() {
     saved().setInt(kind().firstUseKey, 1);
-    Tutorial::offTutorial();
     Tutorial::MoveHandOnPositionAndClick(object());
     isFirstTry = isPointedAt = true;
 }
