@@ -10,6 +10,7 @@
 #include "playtest/Saves.h"
 #include "playtest/Shifts.h"
 #include "playtest/Subcommands.h"
+#include "playtest/TruckShifts.h"
 #include "shift/Table.h"
 #include "shift/customers/Customer.h"
 #include "shift/screens/Dialog.h"
@@ -84,6 +85,8 @@ public:
             closeDialogs();
         });
         explore("truck_map", from(wellOff, "MG Level Map"));
+        explore("truck_reward", from({.truckLevels = 20}, "MG Level Map"));
+        truckShifts();
 
         const auto shift = [this](ShiftId id, std::function<void()> play) {
             return [=, this] {
@@ -103,6 +106,22 @@ public:
     }
 
 private:
+    void truckShifts() {
+        // Between them, these levels show every shelf.
+        for (const int level : {7, 24, 41, 54, 60, 77}) {
+            openTruckShift(player, level);
+            player.wait(9);
+            shot("truck_shift");
+        }
+        autoplay(player);
+        player.wait(secondsToSettle);
+        shot("truck_won");
+        openTruckShift(player, 4);
+        standIdle(player);
+        player.wait(secondsToSettle);
+        shot("truck_offer");
+    }
+
     void shot(std::string name) {
         std::ranges::replace(name, ' ', '_');
         std::ranges::replace(name, '/', '_');
