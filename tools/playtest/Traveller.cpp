@@ -15,8 +15,8 @@ constexpr float patienceSeconds = 90;
 
 /// The buttons that get rid of dialogs which open by themselves. The wheel does so only for a free spin.
 constexpr const char* answers[] = {
-    "Consent/Accept", "Wheel dialog/Spin", "Claim prize", "Coming up/Thanks",
-    "Collect reward", "Reward/Collect",    "Not now",
+    "Consent/Accept", "Wheel dialog/Spin", "Claim prize",  "Coming up/Thanks",
+    "Collect reward", "Reward/Collect",    "Reward/Close", "Not now",
 };
 
 } // namespace
