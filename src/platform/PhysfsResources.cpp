@@ -31,6 +31,43 @@ void collectFiles(const std::string& prefix, std::vector<std::string>& found) {
     }
 }
 
+/// A reader of bytes in memory, which stay there for as long as any reader of them does. PhysicsFS has its own, but
+/// that of version 3.0 leaks a little at every unmount.
+struct MemoryReader {
+    std::shared_ptr<const std::string> bytes;
+    std::size_t position = 0;
+
+    static MemoryReader& of(PHYSFS_Io* io) { return *static_cast<MemoryReader*>(io->opaque); }
+
+    static PHYSFS_sint64 read(PHYSFS_Io* io, void* buffer, PHYSFS_uint64 size) {
+        const std::size_t copied = of(io).bytes->copy(static_cast<char*>(buffer), size, of(io).position);
+        of(io).position += copied;
+        return copied;
+    }
+
+    static int seek(PHYSFS_Io* io, PHYSFS_uint64 position) {
+        if (position > of(io).bytes->size())
+            return 0;
+        of(io).position = position;
+        return 1;
+    }
+
+    static void destroy(PHYSFS_Io* io) {
+        delete &of(io);
+        delete io;
+    }
+
+    static PHYSFS_Io* open(std::shared_ptr<const std::string> bytes) {
+        return new PHYSFS_Io{.opaque = new MemoryReader{std::move(bytes)},
+                             .read = read,
+                             .seek = seek,
+                             .tell = [](PHYSFS_Io* io) -> PHYSFS_sint64 { return of(io).position; },
+                             .length = [](PHYSFS_Io* io) -> PHYSFS_sint64 { return of(io).bytes->size(); },
+                             .duplicate = [](PHYSFS_Io* io) { return open(of(io).bytes); },
+                             .destroy = destroy};
+    }
+};
+
 /// PhysicsFS picks the archive format by this name's ending, and unmounts by the whole of it.
 std::string mountName(const std::string& bundle) {
     return "bundle " + bundle + ".zip";
@@ -62,9 +99,9 @@ void PhysfsResources::mount(const std::string& directoryOrZip) {
 
 bool PhysfsResources::mountBundle(const std::string& name, std::string bytes) {
     unmountBundle(name);
-    const std::string& kept = bundles[name] = std::move(bytes);
-    if (!PHYSFS_mountMemory(kept.data(), kept.size(), nullptr, mountName(name).c_str(), nullptr, afterTheOthers)) {
-        bundles.erase(name);
+    PHYSFS_Io* reader = MemoryReader::open(std::make_shared<const std::string>(std::move(bytes)));
+    if (!PHYSFS_mountIo(reader, mountName(name).c_str(), nullptr, afterTheOthers)) {
+        reader->destroy(reader);
         return false;
     }
     ++changes;
@@ -72,11 +109,8 @@ bool PhysfsResources::mountBundle(const std::string& name, std::string bytes) {
 }
 
 void PhysfsResources::unmountBundle(const std::string& name) {
-    if (!bundles.contains(name))
-        return;
-    PHYSFS_unmount(mountName(name).c_str());
-    bundles.erase(name);
-    ++changes;
+    if (PHYSFS_unmount(mountName(name).c_str()))
+        ++changes;
 }
 
 bool PhysfsResources::exists(const std::string& path) const {

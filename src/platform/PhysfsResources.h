@@ -3,8 +3,6 @@
 
 #include "engine/host/Host.h"
 
-#include <map>
-
 namespace marvoni {
 
 /// PhysicsFS is global, so only one of these may exist at a time. Where two sources hold one path, the one mounted
@@ -28,7 +26,6 @@ public:
     int revision() const override { return changes; }
 
 private:
-    std::map<std::string, std::string> bundles;
     int changes = 0;
 };
 

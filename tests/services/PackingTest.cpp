@@ -47,6 +47,11 @@ TEST(Packing, EverySceneOfTheShippedGameLoadsInBothQualities) {
         for (const auto& [scene, file] : world().scenes->library.scenes())
             scenes.push_back(scene);
     }
+    for (const std::string_view scene : tableBundleScenes)
+        EXPECT_EQ(std::ranges::count(scenes, scene), 1) << scene;
+    for (const std::string_view scene : levelMapBundleScenes)
+        EXPECT_EQ(std::ranges::count(scenes, scene), 1) << scene;
+
     for (const int memory : {1024, 8192}) {
         Player player({.asShipped = true});
         player.device.memory = memory;
