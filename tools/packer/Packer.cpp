@@ -10,6 +10,21 @@ namespace {
 
 constexpr ContentKind clipFiles{"clips", ".json"};
 
+/// Answers from one listing, since nearly every name that is tried is not a file and the disk is slow to say so.
+class Listed : public Resources {
+public:
+    explicit Listed(const Resources& source) : source(source), listing(source.files()) {}
+
+    bool exists(const std::string& path) const override { return std::ranges::binary_search(listing, path); }
+    std::optional<std::string> read(const std::string& path) const override { return source.read(path); }
+    std::vector<std::string> files() const override { return listing; }
+    int revision() const override { return 0; }
+
+private:
+    const Resources& source;
+    std::vector<std::string> listing;
+};
+
 /// Collects the files that a scene may use. It knows no component, so it takes every text that names a file for a use
 /// of it: now and then one too many, never one too few.
 class Uses {
@@ -80,7 +95,8 @@ std::string tuneBeside(const std::string& sceneFile) {
 
 } // namespace
 
-PackingPlan planPacks(const Resources& content) {
+PackingPlan planPacks(const Resources& source) {
+    const Listed content(source);
     PackingPlan plan;
     Library library(content);
     FileSet bundled;
