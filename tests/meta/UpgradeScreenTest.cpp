@@ -2,6 +2,7 @@
 
 #include "core/GameEconomy.h"
 #include "meta/map/UpgradesAndLevelUI.h"
+#include "shift/cards/UpgradeItems.h"
 
 namespace marvoni {
 namespace {
@@ -61,6 +62,20 @@ TEST_F(UpgradeScreen, IsOfferedFromLevelThreeAndHintedAtUntilItIsKnown) {
     EXPECT_FALSE(isHintedAt(9));
     EXPECT_TRUE(isHintedAt(8));
     EXPECT_FALSE(isHintedAt(8));
+}
+
+TEST_F(UpgradeScreen, CardsThatShareALevelCannotSellAStepTwice) {
+    set("LevelNumber", 211);
+    set("TotalCoins", 20000);
+    openMap("Level Map From Table 6");
+    press("Levels/211");
+    press("Target screen/Upgrade");
+    for (int step = 0; step < 2; ++step) {
+        press("Chocolate Ice Cream card");
+        press("Buy upgrade");
+    }
+    EXPECT_EQ(get(upgradeTable8Berries), 2);
+    EXPECT_TRUE(player.find("Table8_BerriesUpgrade").at(0).as<UpgradeItems>()->isUpgradedComplete);
 }
 
 TEST_F(UpgradeScreen, ADoubleTapBuysOneStep) {

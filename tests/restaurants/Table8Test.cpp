@@ -1,6 +1,5 @@
-// What is the street bazaar's own: golgappa, the soup pot, cones, and two cards that share a level.
+// What is the street bazaar's own: golgappa, the soup pot and cones.
 #include "KitchenTest.h"
-#include "shift/kitchen/Maker.h"
 
 namespace marvoni {
 namespace {

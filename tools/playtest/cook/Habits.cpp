@@ -5,6 +5,7 @@
 #include "playtest/cook/Table2Cook.h"
 #include "playtest/cook/Table3Cook.h"
 #include "playtest/cook/Table5Cook.h"
+#include "playtest/cook/Table8Cook.h"
 #include "shift/Table.h"
 
 namespace marvoni {
@@ -17,6 +18,8 @@ std::unique_ptr<Cook> cookFor(Ref<Table> table) {
         return std::make_unique<Table3Cook>(table);
     case 5:
         return std::make_unique<Table5Cook>(table);
+    case 8:
+        return std::make_unique<Table8Cook>(table);
     case 10:
         return std::make_unique<Table10Cook>(table);
     case 11:
