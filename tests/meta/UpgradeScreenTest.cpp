@@ -68,6 +68,7 @@ TEST_F(UpgradeScreen, CardsThatShareALevelCannotSellAStepTwice) {
     set("LevelNumber", 211);
     set("TotalCoins", 20000);
     openMap("Level Map From Table 6");
+    press("Levels/211"); // The first tap fetches the restaurant.
     press("Levels/211");
     press("Target screen/Upgrade");
     for (int step = 0; step < 2; ++step) {
