@@ -5,6 +5,8 @@
 #include "engine/objects/Schema.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "meta/map/LevelAndUpgradeManager.h"
+#include "meta/map/UpgradeItemsManager.h"
 #include "meta/map/UpgradesAndLevelUI.h"
 #include "shift/cards/UpgradeItems.h"
 #include "shift/screens/Dialog.h"
@@ -113,6 +115,8 @@ void UpgradesAndLevelUI::upgradeClickedItem(int coins, int gems) {
     }
     upgradeItemForRequest->recommendItem(false);
     upgradeItemForRequest->upgradeClickedItem();
+    // Two cards may share one level.
+    levelAndUpgradeManager->upgradeItemsManager->updateAllUpgrades();
 }
 
 void UpgradesAndLevelUI::clickOnCrossButtonOfUpgradeDialogue() {

@@ -28,8 +28,11 @@ Ref<Node> Table8Cook::starterOf(const std::string& key) const {
     if (!filling)
         return Cook::starterOf(key);
     const auto isEmpty = [&](Ref<Plate> plate) { return plate->routeFor(*filling->golGappy) != nullptr; };
-    const auto isFilling = [](Ref<Food> food) { return food.as<GolgappaFilling>() && food.as<GolgappaFilling>()->isBusy; };
-    const bool hasRoom = std::ranges::count_if(foods, isFilling) < std::ranges::count_if(table->plateManager->plates, isEmpty);
+    const auto isFilling = [](Ref<Food> food) {
+        return food.as<GolgappaFilling>() && food.as<GolgappaFilling>()->isBusy;
+    };
+    const bool hasRoom =
+        std::ranges::count_if(foods, isFilling) < std::ranges::count_if(table->plateManager->plates, isEmpty);
     return hasRoom && !filling->isBusy && mayTap(filling) ? filling : nullptr;
 }
 
