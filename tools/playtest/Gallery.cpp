@@ -84,6 +84,19 @@ public:
             from(wellOff, mapScenes[0].name)();
             closeDialogs();
         });
+        explore("map_empty_handed", [this] {
+            writeSave(player, {.mainLevels = 15});
+            player.save().setInt(keyValue, 7);
+            player.save().setInt(firstTimeGiveAssets, 1);
+            player.open(mapScenes[0].name);
+            closeDialogs();
+        });
+        explore("map_at_last", [this] {
+            writeSave(player, {.mainLevels = 360, .eventLevels = 150});
+            player.save().setInt(isTimerRunningForSpinWheel, 1);
+            player.save().setInt(spinWheelTimeToStore, 3600);
+            player.open(mainMapFor(360)->name);
+        });
         explore("truck_map", from(wellOff, "MG Level Map"));
         explore("truck_reward", from({.truckLevels = 20}, "MG Level Map"));
         truckShifts();

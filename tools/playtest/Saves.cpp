@@ -20,6 +20,8 @@ void writeProgress(SavedValues& save, const std::string& event, int levelsDone) 
         save.setInt(levelNumber + event + (subLevels + level), Progress::jobsPerLevel - level % 4 % 3);
         progress.markKeyWon(level);
         progress.creditKey(level);
+        // A gift box has the number of the first level in it.
+        progress.markGiftOpened(level);
     }
 }
 
