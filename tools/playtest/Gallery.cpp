@@ -84,6 +84,13 @@ public:
             from(wellOff, mapScenes[0].name)();
             closeDialogs();
         });
+        explore("map_upgrades", [&, this] {
+            from({.mainLevels = 16, .coins = 400}, mapScenes[0].name)();
+            closeDialogs();
+            player.tap("Levels/17");
+            player.wait(secondsToSettle);
+            player.tap("Target screen/Upgrade");
+        });
         explore("map_empty_handed", [this] {
             writeSave(player, {.mainLevels = 15});
             player.save().setInt(keyValue, 7);
