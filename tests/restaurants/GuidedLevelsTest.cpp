@@ -1,4 +1,5 @@
 // The automatic player finds its own way when a hint is wrong. A beginner does not.
+#include "levels/LevelPlan.h"
 #include "playtest/Shifts.h"
 #include "shift/Table.h"
 #include "tutorial/Tutorial.h"
@@ -21,13 +22,14 @@ bool followTheHand(Player& player, Ref<Table> table) {
 }
 
 TEST(GuidedLevels, TheHandAloneLeadsToEachNewDishEvenInAnUpgradedKitchen) {
-    for (const auto& [restaurant, firstLevel] : {std::pair{6, 121}, {7, 161}, {8, 201}}) {
+    for (const int restaurant : {6, 7, 8, 12, 13, 14}) {
+        const LevelPlan& plan = planOfRestaurant(restaurant);
         Player player;
-        const auto guidedLevels = openShift(player, {firstLevel})->unlockItemTutorialLevels;
+        const auto guidedLevels = openShift(player, {plan.first, 1, plan.isEvent})->unlockItemTutorialLevels;
         ASSERT_FALSE(guidedLevels.empty());
         upgradeEverything(player, restaurant);
         for (const int level : guidedLevels)
-            EXPECT_TRUE(followTheHand(player, openShift(player, {level}))) << "level " << level;
+            EXPECT_TRUE(followTheHand(player, openShift(player, {level, 1, plan.isEvent}))) << "level " << level;
     }
 }
 

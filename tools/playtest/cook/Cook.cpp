@@ -250,6 +250,9 @@ bool Cook::hasRoomToCook(const CookingItem& item) const {
         const bool isItsKind =
             std::ranges::any_of(plate->row.routes, [&](const PlateRoute& route) { return item.isAnyOf(route.items); });
         const Order* order = orderOn(plate);
+        // It would be done in time to land on a dish that is ordered without it.
+        if (order && !contains(order->recipe->ingredients, keyOf(item)))
+            continue;
         const bool isNearlyDone =
             plate->isInFlight || (order && !contains(order->missing, keyOf(item)) && table->sideTarget <= 1);
         plates += isItsKind && !plate->isLocked &&
