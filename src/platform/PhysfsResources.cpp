@@ -114,7 +114,7 @@ void PhysfsResources::unmountBundle(const std::string& name) {
 }
 
 bool PhysfsResources::exists(const std::string& path) const {
-    return hasType(path, PHYSFS_FILETYPE_REGULAR);
+    return std::ranges::binary_search(listing(), path);
 }
 
 std::optional<std::string> PhysfsResources::read(const std::string& path) const {
@@ -131,10 +131,17 @@ std::optional<std::string> PhysfsResources::read(const std::string& path) const 
 }
 
 std::vector<std::string> PhysfsResources::files() const {
-    std::vector<std::string> found;
-    collectFiles("", found);
-    std::ranges::sort(found);
-    return found;
+    return listing();
+}
+
+const std::vector<std::string>& PhysfsResources::listing() const {
+    if (listedAt != changes) {
+        listed.clear();
+        collectFiles("", listed);
+        std::ranges::sort(listed);
+        listedAt = changes;
+    }
+    return listed;
 }
 
 } // namespace marvoni

@@ -26,6 +26,11 @@ public:
     int revision() const override { return changes; }
 
 private:
+    /// Every file, sorted. Scenes ask after far more paths than exist, and this answers without touching the disk.
+    const std::vector<std::string>& listing() const;
+
+    mutable std::vector<std::string> listed;
+    mutable int listedAt = -1;
     int changes = 0;
 };
 

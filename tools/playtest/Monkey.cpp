@@ -69,6 +69,7 @@ private:
                            .isInEvent = plan.isEvent,
                            .coins = oneOf({0, 10, 700, 50'000}),
                            .gems = oneOf({0, 30, 2000}),
+                           .energy = oneOf({1, 5}),
                            .stock = oneOf({0, 1, 20})});
         if (fromTheMenu) {
             unlockItemsBefore(player, false, player.save().getInt(GameConstants::levelNumber) + 1);
@@ -76,8 +77,6 @@ private:
             player.boot();
             return;
         }
-        // A shift is only ever started with some energy.
-        player.save().setInt(totalEnergy, 1);
         if (level > plan.first)
             upgradeEverything(player, plan.restaurant, random.below(0, 3), done);
         openShift(player, {level, level == plan.first ? 1 : random.below(1, 4), plan.isEvent});
@@ -91,8 +90,9 @@ private:
         });
         while (!controls.empty()) {
             std::swap(controls[random.below(0, static_cast<int>(controls.size()))], controls.back());
-            if (const auto point = Player::pointOn(controls.back()))
-                return point;
+            const Vec2 middle = controls.back()->object()->worldBounds().centre();
+            if (Player::handlerAt(middle))
+                return middle;
             controls.pop_back();
         }
         return std::nullopt;

@@ -70,9 +70,12 @@ struct Player::Parts {
     std::unique_ptr<World> world;
     std::vector<std::string> earlierFaults;
     std::uint64_t runs = 0;
+    std::pair<int, bool> mounted;
 
     /// Bundles that an earlier run loaded are gone when the game starts again.
     void mountContent() {
+        if (content && mounted == std::pair(content->revision(), options.asShipped))
+            return;
         std::vector<std::string> sources{added.path()};
         sources.insert(sources.end(), options.fixtures.begin(), options.fixtures.end());
         if (options.asShipped)
@@ -81,6 +84,7 @@ struct Player::Parts {
             sources.insert(sources.end(), {MARVONI_CONTENT, DesktopDevice::programDirectory() + "/generated"});
         content.reset();
         content = std::make_unique<PhysfsResources>(sources);
+        mounted = {content->revision(), options.asShipped};
     }
 };
 

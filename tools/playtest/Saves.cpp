@@ -36,6 +36,7 @@ void writeSave(Player& player, const SavedGame& game) {
     save.setInt(levelNumber_MG, game.truckLevels);
     save.setString(selectedEventName, event1Name);
     save.setString(isEventSelected, game.isInEvent ? eventSelectedYes : eventSelectedNo);
+    save.setInt(totalEnergy, game.energy);
     save.setInt(totalCoins, game.coins);
     save.setInt(totalGems, game.gems);
     for (const Counter& stock : stocks)

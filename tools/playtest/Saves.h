@@ -12,6 +12,7 @@ struct SavedGame {
     bool isInEvent = false;
     int coins = 0;
     int gems = 0;
+    int energy = 5;
     /// Of each power-up, aid and extra.
     int stock = 0;
 };

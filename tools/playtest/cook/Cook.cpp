@@ -1,6 +1,7 @@
 #include "playtest/cook/Cook.h"
 
 #include "core/GameEconomy.h"
+#include "engine/widgets/Image.h"
 #include "playtest/Player.h"
 #include "shift/Table.h"
 #include "shift/customers/Customer.h"
@@ -107,7 +108,7 @@ void Cook::look() {
     dishes.clear();
     for (const auto food : table->itemManager->getAllInChildren<Food>()) {
         const auto carrier = food->parent()->getInParents<OrderServingScript>();
-        if (food->isShown() && !food->isInFlight && (!carrier || Player::canTap(food)))
+        if (food->isShown() && !food->isInFlight && (!carrier || (food->image() && food->image()->takesTaps)))
             foods.push_back(food);
     }
     for (const auto plate : table->plateManager->plates)

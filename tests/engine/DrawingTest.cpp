@@ -1,0 +1,76 @@
+#include "engine/EngineTest.h"
+#include "engine/drawing/Atlas.h"
+#include "platform/TemporaryDirectory.h"
+
+#include <SDL_image.h>
+
+namespace marvoni {
+namespace {
+
+/// Tells the colours of a screenshot's pixels apart as R, G, B, W(hite) or . (dark).
+class Screenshot {
+public:
+    explicit Screenshot(Player& player) {
+        const TemporaryDirectory directory;
+        player.shot(directory / "shot.png");
+        const Surface loaded(IMG_Load((directory / "shot.png").c_str()));
+        pixels.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0));
+    }
+
+    char at(int x, int y) const {
+        const auto* pixel = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 3;
+        return ".RG?B??W"[(pixel[0] > 128) + 2 * (pixel[1] > 128) + 4 * (pixel[2] > 128)];
+    }
+
+    /// The box around every pixel of that colour.
+    Rect extentOf(char colour) const {
+        Rect box{screenSize, {}};
+        for (int y = 0; y < pixels->h; ++y)
+            for (int x = 0; x < pixels->w; ++x)
+                if (at(x, y) == colour)
+                    box = {{std::min<float>(box.min.x, x), std::min<float>(box.min.y, y)},
+                           {std::max<float>(box.max.x, x), std::max<float>(box.max.y, y)}};
+        return box;
+    }
+
+private:
+    Surface pixels;
+};
+
+using Drawn = EngineTest;
+
+TEST_F(Drawn, FillsSlicesTintsAndClipsCoverWhatTheyShould) {
+    player.addFile("test/art/tile.svg", R"(<svg width="100" height="100"><rect width="100" height="100" fill="#f00"/>
+                                           <rect x="10" y="10" width="80" height="80" fill="#fff"/></svg>)");
+    open(R"({"at": [100, 100], "Image": {"picture": "tile", "fill": "clockwise", "fillAmount": 0.375}},
+            {"at": [300, 100], "Image": {"picture": "tile", "fill": "up", "fillAmount": 0.3, "colour": "#00ff00"}},
+            {"at": [700, 100], "size": [400, 100], "Image": {"picture": "tile", "slice": 20}},
+            {"at": [100, 400], "size": [50, 50], "ScrollView": "Wide",
+             "children": [{"name": "Wide", "size": [500, 500], "Image": {"solid": true, "colour": "#0000ff"}}]})");
+    const Screenshot shot(player);
+    EXPECT_EQ((std::string{shot.at(120, 80), shot.at(130, 110), shot.at(110, 130), shot.at(80, 80)}), "WW..");
+    EXPECT_EQ((std::string{shot.at(300, 110), shot.at(300, 130)}), ".G");
+    EXPECT_EQ((std::string{shot.at(505, 100), shot.at(515, 100), shot.at(895, 100)}), "RWR");
+    EXPECT_EQ(shot.extentOf('B').size(), (Vec2{49, 49}));
+}
+
+TEST_F(Drawn, TextWrapsAndShrinksIntoItsBox) {
+    open(R"({"at": [400, 300], "size": [200, 90], "Text": {"size": 60, "wrap": true, "colour": "#00ff00",
+             "text": "Far too many words for so small a box as this one"}})");
+    const Rect ink = Screenshot(player).extentOf('G');
+    EXPECT_EQ(ink.intersection({{298, 253}, {502, 347}}).size(), ink.size());
+    EXPECT_GT(ink.size().x, 140);
+    EXPECT_GT(ink.size().y, 55);
+}
+
+TEST(Letterbox, AnOddWindowShowsTheWholeScreenInItsMiddle) {
+    Player player({.windowSize = {640, 480}});
+    player.bootEmpty();
+    player.place(R"({"size": [9000, 9000], "Image": {"solid": true, "colour": "#ff0000"}})");
+    const Rect picture = Screenshot(player).extentOf('R');
+    EXPECT_EQ(picture.min, (Vec2{0, 60}));
+    EXPECT_EQ(picture.max, (Vec2{639, 419}));
+}
+
+} // namespace
+} // namespace marvoni

@@ -1,0 +1,181 @@
+#include "engine/EngineTest.h"
+#include "engine/effects/Animator.h"
+#include "engine/widgets/Image.h"
+
+namespace marvoni {
+namespace {
+
+class Time : public EngineTest {
+protected:
+    Time() {
+        open(R"({"name": "A", "Image": "ui/coin", "Probe": {}})");
+        a = probe("A");
+        takeJournal();
+    }
+
+    Routine noteAfter(float seconds, std::string what) {
+        co_await wait(seconds);
+        a->note(what);
+    }
+    std::function<void()> noting(std::string what) {
+        return [=, this] { a->note(what); };
+    }
+
+    Ref<Probe> a;
+};
+
+TEST_F(Time, WaitsLastAtLeastAStepEndOnTimeAndResumeInStartOrder) {
+    a->start(noteAfter(0.1f, "first"));
+    a->start(noteAfter(0.095f, "second"));
+    a->start(noteAfter(0, "at once"));
+    EXPECT_EQ(takeJournal(), Lines{});
+    player.wait(5.0f / stepsPerSecond);
+    EXPECT_EQ(takeJournal(), Lines{"A at once"});
+    player.step();
+    EXPECT_EQ(takeJournal(), (Lines{"A first", "A second"}));
+}
+
+TEST_F(Time, ARoutineDiesWithItsObjectsActivityButAChainAndAnAnimationDoNot) {
+    a->start(noteAfter(0.1f, "routine"));
+    a->startChain(noteAfter(0.1f, "chain"));
+    a->hide();
+    a->start(noteAfter(0.1f, "started while hidden"));
+    a->moveTo(a, {1, 1}, 0.1f).then(noting("animation"));
+    player.step();
+    a->show();
+    player.wait(1);
+    EXPECT_EQ(takeJournal(), (Lines{"A chain", "A animation"}));
+}
+
+TEST_F(Time, ARoutineMayStopItselfAndEndsWhenItsAnimationIsKilled) {
+    struct Story {
+        Ref<Probe> a;
+        RoutineHandle handle;
+
+        Routine stopsItself() {
+            co_await nextStep();
+            handle.stop();
+            a->note("runs to its wait");
+            co_await nextStep();
+            a->note("too far");
+        }
+        Routine travels() {
+            co_await a->moveTo(a, {100, 0}, 1);
+            a->note("arrived");
+        }
+    } story{a};
+    story.handle = a->start(story.stopsItself());
+    const RoutineHandle journey = a->start(story.travels());
+    player.wait(0.5f);
+    killAnimations(a);
+    player.wait(1);
+    EXPECT_EQ(takeJournal(), Lines{"A runs to its wait"});
+    EXPECT_FALSE(journey.isRunning());
+}
+
+TEST_F(Time, AFaultInANestedRoutineEndsTheWholeOfIt) {
+    struct Story {
+        Ref<Probe> a;
+
+        Routine inner() {
+            co_await wait(0.1f);
+            a->other->hide();
+        }
+        Routine outer() {
+            co_await inner();
+            a->note("went on");
+        }
+    } story{a};
+    a->start(story.outer());
+    player.wait(1);
+    EXPECT_EQ(takeJournal(), Lines{});
+    EXPECT_EQ(player.takeFaults().size(), 1u);
+}
+
+TEST_F(Time, TimeScaleZeroFreezesAnimationsAndWaitsButNotUpdates) {
+    int updates = 0;
+    a->whenUpdated = [&] { ++updates; };
+    a->start(noteAfter(0, "wait"));
+    a->scaleTo(a, 2, 0).then(noting("animation"));
+    a->fadeTo(a->image(), 0, 0.1f).realTime().then(noting("real time"));
+    setTimeScale(0);
+    player.wait(1);
+    EXPECT_EQ(updates, stepsPerSecond);
+    EXPECT_EQ(takeJournal(), Lines{"A real time"});
+    setTimeScale(1);
+    player.step();
+    EXPECT_EQ(takeJournal(), (Lines{"A wait", "A animation"}));
+}
+
+TEST_F(Time, AnAnimationReadsItsStartWhenItBeginsAndLastsItsFullTime) {
+    a->moveTo(a, {200, 0}, 1).ease(Ease::linear).delay(1);
+    a->fillTo(a->image(), 1, 2).then(noting("timer"));
+    a->scaleTo(a, 3, -1).then(noting("negative"));
+    EXPECT_EQ(a->scale(), (Vec2{1, 1}));
+    player.wait(0.5f);
+    a->setPosition({100, 0});
+    player.wait(1);
+    EXPECT_NEAR(a->position().x, 150, 0.1);
+    EXPECT_EQ(takeJournal(), Lines{"A negative"});
+    player.wait(0.5f);
+    EXPECT_EQ(takeJournal(), Lines{"A timer"});
+}
+
+TEST_F(Time, TwoAnimationsOfOnePropertyBothCompleteAndTheNewerShows) {
+    a->scaleTo(a, 2, 0.5f).then(noting("older"));
+    a->scaleTo(a, 3, 0.5f).then(noting("newer"));
+    player.wait(0.5f);
+    EXPECT_EQ(takeJournal(), (Lines{"A older", "A newer"}));
+    EXPECT_EQ(a->scale(), (Vec2{3, 3}));
+}
+
+TEST_F(Time, AnObjectAndItsImageAreKilledPausedAndRewoundApart) {
+    a->moveTo(a, {100, 0}, 1).then(noting("move"));
+    a->fadeTo(a->image(), 0, 1).then(noting("fade"));
+    player.wait(0.5f);
+    killAnimations(a);
+    rewindAnimations(a->image());
+    player.wait(2);
+    EXPECT_EQ(a->image()->alpha(), 1);
+    resumeAnimations(a->image());
+    player.wait(1);
+    EXPECT_EQ(takeJournal(), Lines{"A fade"});
+    EXPECT_LT(a->position().x, 100);
+}
+
+TEST_F(Time, LoopsPunchesAndJumpsEndWhereTheyShould) {
+    a->rotateTo(a, 90, 0.25f).backAndForth(4).then(noting("turned"));
+    a->punchScale(a, 0.5f, 1);
+    a->jumpTo(a, {100, 0}, 40, 1, 1);
+    player.wait(0.5f);
+    EXPECT_NEAR(a->position().y, -40, 0.1);
+    EXPECT_NE(a->scale().x, 1);
+    player.wait(0.5f);
+    EXPECT_EQ(takeJournal(), Lines{"A turned"});
+    EXPECT_EQ(a->rotation(), 0);
+    EXPECT_EQ(a->scale(), (Vec2{1, 1}));
+    EXPECT_EQ(a->position(), (Vec2{100, 0}));
+}
+
+TEST_F(Time, AClipSendsItsEventsSwapsPicturesAndPosesWithoutMovingAnything) {
+    open(
+        R"json({"name": "Figure", "Probe": {}, "children": [{"name": "Face", "Image": "ui/coin"}], "Animator": {"clips": {
+        "wave": {"seconds": 1, "next": "idle", "linear": true, "Face:x": [0, 10], "events": [[0.5, "Probe.note(waved)"]]},
+        "idle": {"seconds": 1, "loop": true, "Face:picture": "ui/{gem,star}"}}}})json",
+        "Clips");
+    const auto animator = findFirst<Animator>();
+    const auto face = player.object("Face");
+    takeJournal();
+    animator->play("wave");
+    player.wait(0.5f);
+    animator->prepareToDraw();
+    EXPECT_EQ(takeJournal(), Lines{"Figure waved"});
+    EXPECT_NEAR(face->pose.offset.x, 5, 0.01);
+    EXPECT_EQ(face->position(), Vec2());
+    player.wait(2.1f);
+    EXPECT_EQ(animator->playing(), "idle");
+    EXPECT_EQ(face->image()->picture.name(), "common/art/ui/star.svg");
+}
+
+} // namespace
+} // namespace marvoni
