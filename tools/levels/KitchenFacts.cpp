@@ -5,6 +5,8 @@
 #include "engine/objects/Lifecycle.h"
 #include "engine/objects/Registry.h"
 #include "engine/scenes/Blueprint.h"
+#include "levels/LevelPlan.h"
+#include "shift/cards/UpgradeCard.h"
 #include "shift/kitchen/Item.h"
 #include "shift/kitchen/ReadyToServeItems.h"
 
@@ -22,11 +24,14 @@ void notePrice(KitchenFacts& facts, const std::string& typeName) {
     const auto note = [&](const auto* food) {
         if (!food)
             return;
-        int& price = facts.prices.try_emplace(food->row.ingredient, food->row.price.initial).first->second;
-        price = std::min(price, food->row.price.initial);
+        Property& price = facts.prices.try_emplace(food->row.ingredient, food->row.price).first->second;
+        if (food->row.price.initial < price.initial)
+            price = food->row.price;
     };
     note(dynamic_cast<const Item*>(&sample));
     note(dynamic_cast<const ReadyToServeItems*>(&sample));
+    if (const auto* card = dynamic_cast<const UpgradeCard*>(&sample); card && card->row.raises)
+        facts.raises[card->row.raises.key] = card->row.by.first + card->row.by.second;
 }
 
 void gather(KitchenFacts& facts, const Data& objects) {
@@ -45,12 +50,13 @@ void gather(KitchenFacts& facts, const Data& objects) {
 
 } // namespace
 
-KitchenFacts readKitchenFacts(Library& library, const std::string& scene) {
-    if (!library.scenes().contains(scene))
-        throw ContentError("no scene \"" + scene + '"');
-    const Data source = library.json(library.scenes().at(scene));
+KitchenFacts readKitchenFacts(Library& library, const LevelPlan& plan) {
+    if (!library.scenes().contains(plan.sceneName()))
+        throw ContentError("no scene \"" + plan.sceneName() + '"');
+    Data objects = library.json(library.scenes().at(plan.sceneName()))["objects"];
+    objects.add(Data::object().set("prefab", plan.upgradeWindow()));
     KitchenFacts facts;
-    gather(facts, expandObjects(library, source["objects"]).objects);
+    gather(facts, expandObjects(library, objects).objects);
     return facts;
 }
 

@@ -16,6 +16,13 @@ std::vector<std::string> namesIn(const Data& list) {
     return names;
 }
 
+std::map<char, float> byLetter(const Data& figures) {
+    std::map<char, float> result;
+    for (int index = 0; index < figures.size(); ++index)
+        result[figures.keyAt(index).at(0)] = figures[index].toFloat();
+    return result;
+}
+
 /// Plans write "A2" for "T1_A2".
 std::string dishOf(const Data& name, const LevelPlan& plan) {
     const auto id = fmt::format("T{}_{}", plan.restaurant, name.toString());
@@ -76,10 +83,10 @@ LevelPlan readLevelPlan(const Data& data, int restaurant) try {
                    .first = data["levels"][0].toInt(),
                    .last = data["levels"][1].toInt(),
                    .isEvent = data.get("event", false).toBool(),
-                   .slack = data.get("slack", 1).toFloat()};
-    const Data& seconds = data["seconds"];
-    for (int index = 0; index < seconds.size(); ++index)
-        plan.seconds[seconds.keyAt(index).at(0)] = seconds[index].toFloat();
+                   .seconds = byLetter(data["seconds"]),
+                   .slack = data.get("slack", 1).toFloat(),
+                   .crowd = data.get("crowd", 1).toFloat(),
+                   .surcharge = byLetter(data.get("surcharge", {}))};
     plan.starts = dishesIn(data["starts"], plan);
     plan.also = dishesIn(data.get("also", {}), plan);
     for (const Data& unlock : data["unlocks"])

@@ -30,8 +30,15 @@ struct LevelPlan {
     std::map<char, float> seconds;
     /// Above 1 for more patience and longer clocks than those times suggest.
     float slack = 1;
+    /// Above 1 for more customers, where it takes longer shifts to pay for the upgrades.
+    float crowd = 1;
+    /// By dish letter: what is paid for something that no recipe lists.
+    std::map<char, float> surcharge;
 
     std::string sceneName() const { return "Table " + std::to_string(restaurant); }
+    std::string upgradeWindow() const {
+        return "/restaurants/table" + std::to_string(restaurant) + "/prefabs/upgrade_window";
+    }
     const RecipeBook& book() const { return *recipeBook(restaurant - 1); }
     const Unlock* unlockAt(int level) const;
     /// Every dish that can be made on that level.

@@ -24,21 +24,22 @@ struct Ramp {
     float at(float pressure) const { return mix(easy, hard, pressure); }
 };
 
-constexpr Ramp customerCount{6, 15};
+constexpr Ramp customerCount{7, 16};
 constexpr Ramp chanceOfSecondOrder{0.3f, 0.75f};
 constexpr Ramp chanceOfThirdOrder{0, 0.45f};
 /// How much likelier a dish is than one with an ingredient fewer.
 constexpr Ramp tasteForToppings{0.7f, 1.15f};
 /// Full patience, in times the slowest dish. One order gets a third of it.
-constexpr Ramp patienceInDishes{9, 7.5f};
+constexpr Ramp patienceInDishes{8, 5.5f};
 /// The clock, in times what a person needs.
-constexpr Ramp clockSlack{1.3f, 1.1f};
+constexpr Ramp clockSlack{1.2f, 1.05f};
 /// How much of what the customers bring the target asks for.
-constexpr Ramp targetShare{0.62f, 0.82f};
-constexpr Ramp thumbsShare{0.5f, 0.7f};
-/// From the first level to the last: how many of a dish the kitchen makes at a time, and what upgrades add to prices.
-constexpr Ramp capacity{1, 1.8f};
-constexpr Ramp priceGrowth{1, 1.2f};
+constexpr Ramp targetShare{0.7f, 0.88f};
+constexpr Ramp thumbsShare{0.55f, 0.78f};
+/// From the first level to the last: how many of a dish the kitchen makes at a time, and how many of the price upgrades
+/// the coin targets count on. Those are bought after the devices, so they come late.
+constexpr Ramp capacity{1, 2};
+constexpr Ramp priceUpgrades{0, 0.75f};
 
 // A customer is angry at half of their patience, and one who leaves ends a shift that forbids it.
 constexpr float patienceForThumbs = 1.5f;
@@ -70,7 +71,9 @@ public:
             return shift;
         }
 
-        const int counted = static_cast<int>(std::lround(customerCount.at(pressure))) + random.below(-1, 2);
+        const int counted = static_cast<int>(std::lround(customerCount.at(pressure) *
+                                                         mix(1.0f, plan.crowd, std::min(1.0f, 0.3f + 4 * progress)))) +
+                            random.below(-1, 2);
         if (unlock)
             shift.levelDataList.push_back({unlock->dish});
         addCustomers(shift, counted);
@@ -114,7 +117,8 @@ private:
     int patience(int mainTarget, int side) const {
         float slowest = 0;
         for (const Recipe* recipe : menu)
-            slowest = std::max(slowest, secondsFor(recipe->id));
+            slowest =
+                std::max(slowest, secondsFor(recipe->id) + secondsPerTap * (std::ssize(recipe->ingredients) - 2.0f));
         const float extra = mainTarget == MainTarget::thumbsUp ? patienceForThumbs
                             : side == SideTarget::nobodyAngry  ? patienceForNoAnger
                                                                : 1;
@@ -164,11 +168,15 @@ private:
         return (*chosen)[random.below(0, static_cast<int>(chosen->size()))]->id;
     }
 
-    int priceOf(const std::string& dish) const {
-        int price = 0;
-        for (const auto& ingredient : plan.book().withId(dish)->ingredients)
-            if (const auto found = facts.prices.find(ingredient); found != facts.prices.end())
-                price += found->second;
+    float priceOf(const std::string& dish) const {
+        const auto orZero = [](const auto& map, const auto& key) { return map.contains(key) ? map.at(key) : 0; };
+        float price = orZero(plan.surcharge, familyOf(dish));
+        for (const auto& ingredient : plan.book().withId(dish)->ingredients) {
+            if (!facts.prices.contains(ingredient))
+                continue;
+            const Property& listed = facts.prices.at(ingredient);
+            price += listed.initial + orZero(facts.raises, listed.key.str()) * priceUpgrades.at(progress * progress);
+        }
         return price;
     }
 
@@ -178,11 +186,10 @@ private:
         for (const Orders& orders : shift.levelDataList) {
             dishes += static_cast<float>(orders.size());
             for (const auto& dish : orders)
-                coins += static_cast<float>(priceOf(dish));
+                coins += priceOf(dish);
         }
         if (mainTarget == MainTarget::coins)
-            shift.targetCoins =
-                rounded(coins * priceGrowth.at(progress) * targetShare.at(pressure), coins < 40 ? 1 : 5);
+            shift.targetCoins = rounded(coins * targetShare.at(pressure), coins < 40 ? 1 : 5);
         else if (mainTarget == MainTarget::dishes)
             shift.targetDishes = rounded(dishes * targetShare.at(pressure), 1);
         else

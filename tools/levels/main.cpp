@@ -24,12 +24,10 @@ Data levelFile(Library& library, bool isEvent) {
     for (const LevelPlan& plan : levelPlans()) {
         if (plan.isEvent != isEvent)
             continue;
-        const bool isBuilt = library.scenes().contains(plan.sceneName());
-        const KitchenFacts facts = isBuilt ? readKitchenFacts(library, plan.sceneName()) : KitchenFacts();
+        const KitchenFacts facts = readKitchenFacts(library, plan);
         for (int level = plan.first; level <= plan.last; ++level) {
             Data& jobs = byNumber[level] = Data::array();
-            for (const LevelDefinition& job :
-                 isBuilt ? designLevel(plan, facts, level) : std::vector<LevelDefinition>())
+            for (const LevelDefinition& job : designLevel(plan, facts, level))
                 jobs.add(toLevelFileEntry(job));
         }
     }

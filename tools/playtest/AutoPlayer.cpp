@@ -4,6 +4,7 @@
 #include "playtest/TruckShifts.h"
 #include "playtest/cook/Cook.h"
 #include "shift/Table.h"
+#include "shift/kitchen/OrderServingScript.h"
 #include "shift/screens/Dialog.h"
 #include "shift/screens/LevelEnd.h"
 #include "shift/screens/ShiftScreen.h"
@@ -59,6 +60,10 @@ ShiftResult playShift(Player& player, const Chooser& choose, float mostSeconds) 
             player.tap(target);
         }
         player.wait(target ? secondsBetweenTaps - 1.0f / stepsPerSecond : secondsBetweenLooks);
+        // The two taps that throw a dish away cannot be spread out.
+        const auto dish = target ? target->get<OrderServingScript>() : nullptr;
+        if (target && !(dish && dish->doubleTap > 0))
+            player.wait(player.options().dawdle);
     }
 
     ShiftResult result{.progress = shift->progress(),

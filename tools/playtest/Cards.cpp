@@ -1,6 +1,7 @@
 #include "playtest/Cards.h"
 
 #include "core/GameEconomy.h"
+#include "levels/LevelPlan.h"
 #include "shift/cards/UpgradeCard.h"
 
 #include <algorithm>
@@ -17,8 +18,8 @@ bool onlyRaisesAPrice(Ref<UpgradeItems> card) {
 } // namespace
 
 CardTable::CardTable(Player& player, int restaurant)
-    : window(player.place(fmt::format(
-          R"({{"prefab": "/restaurants/table{}/prefabs/upgrade_window", "at": [640, 380]}})", restaurant))) {
+    : window(player.place(
+          fmt::format(R"({{"prefab": "{}", "at": [640, 380]}})", planOfRestaurant(restaurant).upgradeWindow()))) {
     window->show();
     for (const auto card : all())
         card->updateStatusOfUpgrade();

@@ -25,7 +25,7 @@ constexpr float longestWaitForControls = 40;
 
 class Monkey {
 public:
-    explicit Monkey(Player& player) : player(player), random(player.seed()) {}
+    explicit Monkey(Player& player) : player(player), random(player.options().seed) {}
 
     int taps = 0;
     int stuck = 0;
@@ -175,7 +175,7 @@ private:
         ++stuck;
         fmt::print("save {} is stuck in {}: {}\n", saves, sceneName(), why);
         if (const char* directory = std::getenv("PLAYTEST_SHOTS"))
-            player.shot(fmt::format("{}/stuck_{}_{}.png", directory, player.seed(), saves));
+            player.shot(fmt::format("{}/stuck_{}_{}.png", directory, player.options().seed, saves));
         return false;
     }
 

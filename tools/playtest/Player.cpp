@@ -156,8 +156,8 @@ void Player::startOver(bool asShipped) {
     parts->mountContent();
 }
 
-std::uint64_t Player::seed() const {
-    return parts->options.seed;
+const PlayerOptions& Player::options() const {
+    return parts->options;
 }
 
 bool Player::isRunning() const {

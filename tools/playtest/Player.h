@@ -23,6 +23,8 @@ struct PlayerOptions {
     /// Null for the game's own components.
     const Registry* registry = nullptr;
     Vec2 windowSize = screenSize;
+    /// Seconds that the automatic player dawdles after each tap, to show how a slower person would fare.
+    float dawdle = 0;
     /// Only the built-in pack, so that a bundle's scene opens only once it is loaded. Otherwise the whole of content/
     /// is at hand as it lies, edits included.
     bool asShipped = false;
@@ -58,7 +60,7 @@ public:
     /// Quits, and goes on with a fresh save that is thrown away afterwards.
     void startOver(bool asShipped = false);
     bool isRunning() const;
-    std::uint64_t seed() const;
+    const PlayerOptions& options() const;
     /// Changes scene, after `bootServices` if the game is not running.
     void open(const std::string& scene);
     /// Adds one object, written as in a scene file, to the scene. Names are looked up as from `file`.

@@ -26,7 +26,7 @@ constexpr Subcommand subcommands[] = {
 };
 
 int printUsage() {
-    std::fputs("usage: playtest [--data DIR] [--seed N] [--size WIDTHxHEIGHT] SUBCOMMAND\n", stderr);
+    std::fputs("usage: playtest [--data DIR] [--seed N] [--size WIDTHxHEIGHT] [--dawdle SECONDS] SUBCOMMAND\n", stderr);
     for (const Subcommand& subcommand : subcommands)
         std::fprintf(stderr, "  %s %s\n", subcommand.name.data(), subcommand.usage);
     return 2;
@@ -57,6 +57,8 @@ int playtest(Arguments arguments) {
             options.dataDirectory = arguments[1];
         else if (arguments[0] == "--seed")
             options.seed = numberArgument(arguments, 1);
+        else if (arguments[0] == "--dawdle")
+            options.dawdle = std::stof(arguments[1]);
         else if (arguments[0] != "--size" ||
                  std::sscanf(arguments[1].c_str(), "%fx%f", &options.windowSize.x, &options.windowSize.y) != 2)
             return printUsage();
