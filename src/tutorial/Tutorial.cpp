@@ -63,7 +63,7 @@ void Tutorial::showHint(const std::string& text, Ref<Object> slot) {
     bgForTutorial->show();
     dialogueBar->show();
     textOfCharecter->text = text;
-    moveTo(dialogueBar, dialogueBarPositions[shownPlace], 0.3f).then([this] { dialogueBar->show(); });
+    moveTo(dialogueBar, dialogueBarPositions[shownPlace], 0.3f);
 }
 
 void Tutorial::MoveHandOnPositionAndClick(Ref<Node> target) {
@@ -119,6 +119,7 @@ void Tutorial::offTutorial() {
     killAnimations(tutorial.hand);
     tutorial.hand->hide();
     tutorial.pointedAt = nullptr;
+    killAnimations(tutorial.dialogueBar);
     tutorial.dialogueBar->hide();
     tutorial.dialogueBar->setPosition(tutorial.dialogueBarPositions[randomInt(0, parkingPlaces)]);
 }

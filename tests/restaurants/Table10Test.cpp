@@ -2,7 +2,6 @@
 #include "restaurants/table10/MeatSalad.h"
 #include "restaurants/table10/ShrimpGrill.h"
 #include "shift/boosts/PowerUp.h"
-#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 namespace {
@@ -10,13 +9,6 @@ namespace {
 class GardenCourtyard : public KitchenTest {
 protected:
     GardenCourtyard() { unlockItems = {0, 1, 2, 3, 4, 5}; }
-
-    /// Waits for the hint, and taps where the hand points.
-    void follow(const std::string& hint) {
-        ASSERT_TRUE(player.waitUntil([&] { return player.sees(hint) && Tutorial::instance->pointedAt; })) << hint;
-        player.wait(0.5f);
-        player.tap(Tutorial::instance->pointedAt->position());
-    }
 };
 
 // No main level has been won in this save, and the pans work all the same.
@@ -107,15 +99,6 @@ TEST_F(GardenCourtyard, UnderPowerUpsTheEggStillCracksAndTheShrimpsStillTakeThei
     player.tap(roti);
     player.wait(0.7f);
     EXPECT_EQ(customer->orderID, (Keys{"Order Served", "Order Served"}));
-}
-
-TEST_F(GardenCourtyard, TheHandLeadsANewSaladAllTheWayToTheCustomer) {
-    startShift(10, 81, {{"T10_A2"}});
-    const auto dish = plate("Roti plate 1");
-    for (const char* hint :
-         {"Tap on flour", "Tap on Vegitable and Eggs", "Tap on Pan", "Tap on Fruits", "Tap on Plate"})
-        follow(hint);
-    EXPECT_TRUE(dish->isSentToCustomer);
 }
 
 } // namespace

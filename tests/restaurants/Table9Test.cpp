@@ -134,6 +134,11 @@ TEST_F(FairgroundStand, CardsOpenByTheEventsProgressAndTheirStepsDiffer) {
     grill->upgradeClickedItem();
     EXPECT_EQ(economy().get(COOKING_TIME_OF_TABLE_9_HOTDOG), 3);
     EXPECT_EQ(economy().get(BURNING_TIME_OF_TABLE_9_HOTDOG), 16);
+
+    const auto detox = the<UpgradeCard>("Detox card");
+    detox->upgradeClickedItem();
+    detox->upgradeClickedItem();
+    EXPECT_EQ(economy().get(PRICE_OF_TABLE_9_DETOX), 30);
 }
 
 } // namespace

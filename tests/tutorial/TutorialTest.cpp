@@ -70,6 +70,14 @@ TEST_F(Tutorials, AHintLetsTapsThroughToItsSlotAndThatSlotStaysOpen) {
     EXPECT_TRUE(Player::canTap(slot));
 }
 
+TEST_F(Tutorials, AHintAnsweredWhileItsBarSlidesInLeavesNothingBehind) {
+    Tutorial::sendIDForTutorial("T1_A1");
+    player.wait(0.1f);
+    Tutorial::offTutorial();
+    player.wait(1);
+    EXPECT_FALSE(player.sees("Tap on Steak."));
+}
+
 TEST_F(Tutorials, AStepThatCannotBeShownIsSpentButASceneWithoutATutorialSpendsNone) {
     EXPECT_EQ(hintFor("T1_D1"), "") << "its slot is the ninth";
     EXPECT_EQ(player.save().getInt(table1DrinkToturial), 1);

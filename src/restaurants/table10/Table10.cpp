@@ -1,6 +1,5 @@
 #include "restaurants/table10/Table10.h"
 
-#include "core/GameEconomy.h"
 #include "restaurants/table10/MeatSalad.h"
 #include "restaurants/table10/RotiStove.h"
 #include "restaurants/table10/ShrimpGrill.h"
@@ -9,29 +8,16 @@
 namespace marvoni {
 namespace {
 
-// The levels that introduce a salad.
+// The levels that introduce a dish.
 const Hints saladHints = {{81, "T10_A2"}, {85, "T10_B2"}, {87, "T10_A3"}, {90, "T10_A4"}};
-
-/// Roti and meat. Where the meat salad is taught, the first tap on either moves the hand on to the vegetables.
-class MainIngredient : public CookingItem {
-protected:
-    bool sendToStove() override {
-        const bool isMeatHinted = economy().getPreffrenceValue(table10MEatClickToturial + "T10_B2") == 1;
-        if (!std::exchange(wasTapped, true) && isMeatHinted)
-            sendHint({{85, "T10_B2"}});
-        return CookingItem::sendToStove();
-    }
-
-private:
-    bool wasTapped = false;
-};
+const Hints meatHints = {{76, "T10_B1"}, {85, "T10_B2"}};
 
 // clang-format off
 void addRoti(KitchenRows& rows) {
     Hints rotiPlaced = saladHints;
     rotiPlaced.push_back({76, "T10_A1"});
 
-    rows.cookingItem<MainIngredient>({.name = "Table10_Roti", .upgradeKey = upgradeTable10Roti, .price = PRICE_OF_TABLE_10_ROTI, .ingredient = table10Roti});
+    rows.cookingItem({.name = "Table10_Roti", .upgradeKey = upgradeTable10Roti, .price = PRICE_OF_TABLE_10_ROTI, .ingredient = table10Roti});
     rows.cookingItem<RotiEgg>({.name = "Table10_SaladEggs", .upgradeKey = upgradeTable10Egg, .ingredient = table10Eggs, .unlockDisplay = true});
     rows.addOn({.name = "Table10_OrangeSalad", .upgradeKey = upgradeTable10OrangeSalad, .price = PRICE_OF_TABLE_10_ORANGE_SALAD, .ingredient = table10OrangeSalad, .unlockDisplay = true});
     rows.addOn({.name = "Table10_BerrySalad", .upgradeKey = upgradeTable10BerrySalad, .price = PRICE_OF_TABLE_10_BERRY_SALAD, .ingredient = table10BerrySalad, .unlockDisplay = true});
@@ -48,15 +34,15 @@ void addRoti(KitchenRows& rows) {
 }
 
 void addMeat(KitchenRows& rows) {
-    rows.cookingItem<MainIngredient>({.name = "Table10_Meat", .upgradeKey = upgradeTable10Meat, .price = PRICE_OF_TABLE_10_MEAT, .ingredient = table10Meat});
+    rows.cookingItem({.name = "Table10_Meat", .upgradeKey = upgradeTable10Meat, .price = PRICE_OF_TABLE_10_MEAT, .ingredient = table10Meat});
     rows.cookingItem<MeatSalad>({.name = "Table10_MeatSalad", .upgradeKey = upgradeTable10MeatSalad, .price = PRICE_OF_TABLE_10_MEAT_SALAD, .ingredient = table10MeatSalad, .unlockDisplay = true});
     rows.stove({.name = "Table10_MeatStove", .takes = {"Table10_Meat", "Table10_MeatSalad"}, .unlockKey = upgradeTable10MeatSaladStove,
                 .cookTime = COOKING_TIME_OF_TABLE_10_MEAT_STOVE, .burnTime = BURNING_TIME_OF_TABLE_10_MEAT_STOVE,
-                .noBurnLevel = 76, .hints = {{76, "T10_B1"}, {85, "T10_B2"}}});
+                .noBurnLevel = 76, .hints = meatHints});
     rows.plate<SaladPlate>({.name = "Table10_SaladPlate", .unlockKey = upgradeTable10SaladPlate, .routes = {
         {.items = {"Table10_MeatSalad"}, .hints = saladHints}}});
     rows.plate<MeatPlate>({.name = "Table10_MeatPlate", .unlockKey = upgradeTable10MeatSaladPlate, .ingredient = table10MeatPlate, .hintOff = table10MeatPlateClickToturial, .routes = {
-        {.items = {"Table10_Meat"}, .hints = {{76, "T10_B1"}}},
+        {.items = {"Table10_Meat"}, .hints = meatHints},
         {.items = {"Table10_MeatSalad"}, .slot = 1, .hints = saladHints}}});
 }
 
@@ -76,7 +62,6 @@ void addJuiceAndShrimps(KitchenRows& rows) {
 } // namespace
 
 void registerTable10(Registry& registry) {
-    registry.add<MainIngredient, CookingItem>("MainIngredient");
     registry.add<RotiEgg, CookingItem>("RotiEgg");
     registry.add<RotiStove, TwoPhaseStove>("RotiStove");
     registry.add<MeatSalad, CookingItem>("MeatSalad");

@@ -34,11 +34,6 @@ Routine SoupPot::join(Ref<CookingItem> addOn) {
     co_return;
 }
 
-void Steamer::beginWork() {
-    sendHint({{43, "T3_B1", table3SteamerClickToturial}});
-    BatchMaker::beginWork();
-}
-
 Ref<Food> Steamer::makeCopy(Ref<Food> product, int copyNumber) {
     // On the board a chicken shows what its own card has bought; everywhere else, what the steamer's has.
     const auto chicken = BatchMaker::makeCopy(product, copyNumber).as<Item>();

@@ -25,7 +25,6 @@ protected:
 /// Steams the chicken for the soup.
 class Steamer : public BatchMaker {
 protected:
-    void beginWork() override;
     Ref<Food> makeCopy(Ref<Food> product, int copyNumber) override;
 };
 

@@ -38,7 +38,7 @@ void addSoup(KitchenRows& rows) {
     rows.holder({.name = "Table3_ChickenHolder", .takes = {"Table3_Chicken"}, .upgradeKey = upgradeTable3ChickenSteamer, .needsProgress = soupProgress});
     rows.stove<SoupPot>({.name = "Table3_SoupStove", .takes = {"Table3_Soup"}, .unlockKey = unlockTable3SoupStoves,
                          .cookTime = TIMER_OF_COOKING_TABLE_3_SOUP_STOVE, .burnTime = TIMER_OF_BURNING_TABLE_3_SOUP_STOVE, .noBurnLevel = 43,
-                         .hints = {{43, "T3_B1", table3ChickenClickToturial}, {53, "T3_B2"}, {63, "T3_B3"}}, .needsProgress = soupProgress});
+                         .hints = {{43, "T3_B1"}, {53, "T3_B2"}, {63, "T3_B3"}}, .needsProgress = soupProgress});
     rows.plate({.name = "Table3_SoupPlate", .unlockKey = unlockTable3SoupPlates, .ingredient = table3SoupPlate, .hintOff = table3CookedSoopClickToturial, .routes = {
         {.items = {"Table3_Soup"}, .hints = {{43, "T3_B1"}, {53, "T3_B2"}, {63, "T3_B3"}}}}, .needsProgress = soupProgress});
 }

@@ -9,7 +9,7 @@ void registerTable9Cards(Registry& registry) {
     addCards(registry, {.name = "Table9_Upgrades", .tableNumber = 8, .recommendedAt = {55, 65}, .isEvent = true, .recommendsByProgress = true}, {
         {.name = "Table9_HotDogUpgrade", .key = upgradeTable9HotDog, .opensAt = 40, .shownLevel = 41, .coins = {3200, 4400}, .raises = PRICE_OF_TABLE_9_HOTDOG, .by = 6},
         {.name = "Table9_HotDogBreadUpgrade", .key = upgradeTable9HotDogBread, .opensAt = 40, .shownLevel = 41, .coins = {3200, 4400}, .raises = PRICE_OF_TABLE_9_HOTDOG_BREAD, .by = {4, 5}},
-        {.name = "Table9_DetoxUpgrade", .key = upgradeTable9Detox, .opensAt = 40, .shownLevel = 41, .coins = {3200, 4400}, .raises = PRICE_OF_TABLE_9_DETOX, .by = {8, 0}},
+        {.name = "Table9_DetoxUpgrade", .key = upgradeTable9Detox, .opensAt = 40, .shownLevel = 41, .coins = {3200, 4400}, .raises = PRICE_OF_TABLE_9_DETOX, .by = {8, 10}},
         {.name = "Table9_DetoxMakerUpgrade", .key = upgradeTable9DetoxMaker, .opensAt = 40, .shownLevel = 41, .coins = {3550, 4750}, .shortens = TIMER_OF_TABLE_9_DETOX_MAKER, .by = {2, 3}, .quantityFrom = 1, .quantityTo = 1, .recommendedAt = {46, 56}},
         {.name = "Table9_HotDog_PlatesUpgrade", .key = unlockTable9HotDogPlate, .opensAt = 40, .shownLevel = 41, .coins = {2500, 3500}, .recommendedAt = {47, 57}},
         {.name = "Table9_HotDog_Stove_Upgrade", .key = unlockTable9HotDogStove, .opensAt = 40, .shownLevel = 41, .coins = {3300, 4400}, .shortens = COOKING_TIME_OF_TABLE_9_HOTDOG, .by = {2, 3}, .alsoRaises = BURNING_TIME_OF_TABLE_9_HOTDOG, .recommendedAt = {49, 57}},
@@ -19,7 +19,7 @@ void registerTable9Cards(Registry& registry) {
         {.name = "Table9_RiceMakerUpgrade", .key = upgradeTable9RiceMaker, .opensAt = 42, .shownLevel = 43, .coins = {3550, 4750}, .shortens = TIMER_OF_TABLE_9_RICE_MAKER, .by = 2, .quantityFrom = 1, .quantityTo = 1, .recommendedAt = {45, 55}},
         {.name = "Table9_Rice_PlatesUpgrade", .key = unlockTable9RicePlate, .opensAt = 42, .shownLevel = 43, .coins = {3000, 4500}, .recommendedAt = {48, 57}},
         {.name = "Table9_KitchupUpgrade", .key = upgradeTable9Kitchup, .opensAt = 44, .shownLevel = 45, .coins = {3200, 4400}, .raises = PRICE_OF_TABLE_9_KITCHUP, .by = {4, 5}},
-        {.name = "Table9_FriesUpgrade", .key = upgradeTable9Fries, .opensAt = 46, .shownLevel = 47, .coins = {3200, 4400}, .raises = PRICE_OF_TABLE_9_FRIES, .by = {8, 0}},
+        {.name = "Table9_FriesUpgrade", .key = upgradeTable9Fries, .opensAt = 46, .shownLevel = 47, .coins = {3200, 4400}, .raises = PRICE_OF_TABLE_9_FRIES, .by = {8, 10}},
         {.name = "Table9_FriesMakerUpgrade", .key = upgradeTable9FriesMaker, .opensAt = 46, .shownLevel = 47, .coins = {3550, 4750}, .shortens = TIMER_OF_TABLE_9_FRIES_MAKER, .by = {2, 3}, .quantityFrom = 1, .quantityTo = 1, .recommendedAt = {44, 57}},
         {.name = "Table9_TomatoSaladUpgrade", .key = upgradeTable9TomatoSalad, .opensAt = 48, .shownLevel = 49, .coins = {3300, 4600}, .raises = PRICE_OF_TABLE_9_TOMATO_SALAD, .by = {3, 4}},
         {.name = "Table9_CurryUpgrade", .key = upgradeTable9Curry, .opensAt = 50, .shownLevel = 51, .coins = {3200, 4400}, .raises = PRICE_OF_TABLE_9_CURRY, .by = 6},

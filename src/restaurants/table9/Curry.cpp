@@ -52,6 +52,7 @@ void CurryMaker::GetCurryForCooking(Ref<Curry> portion) {
         endWork();
         portion->isCooked = true;
         portion->setTakesTaps(true);
+        sendHint(row.hints);
     });
 }
 

@@ -11,22 +11,6 @@ namespace {
 const Hints hotDogHints = {{41, "T9_A1"}, {45, "T9_A2"}, {49, "T9_A3"}, {53, "T9_A5"}, {55, "T9_A4"}};
 const Hints riceHints = {{43, "T9_B1"}, {51, "T9_B2"}, {57, "T9_B4"}};
 
-/// Whatever lands on whichever plate moves the level's tutorial on.
-Hints plateHints() {
-    Hints hints = hotDogHints;
-    hints.insert(hints.end(), riceHints.begin(), riceHints.end());
-    return hints;
-}
-
-/// The tutorial goes on to the next ingredient as soon as the rice is in.
-class RiceCooker : public BatchMaker {
-protected:
-    void beginWork() override {
-        sendHint(riceHints);
-        BatchMaker::beginWork();
-    }
-};
-
 // clang-format off
 void addHotDogs(KitchenRows& rows) {
     rows.group("Table9_HotDogAdOns", "Table9_AdOns");
@@ -40,11 +24,11 @@ void addHotDogs(KitchenRows& rows) {
                 .cookTime = COOKING_TIME_OF_TABLE_9_HOTDOG, .burnTime = BURNING_TIME_OF_TABLE_9_HOTDOG,
                 .noBurnLevel = 41, .hints = hotDogHints});
     rows.plate<HotDogPlate>({.name = "Table9_HotDogPlates", .unlockKey = unlockTable9HotDogPlate, .ingredient = table9HotDogPlate, .hintOff = table9HotdogPlateClickToturial, .routes = {
-        {.items = {"Table9_HotDogBread"}, .slot = HotDogPlate::bunSlot, .hints = plateHints(), .needs = noSlot, .layer = -1},
-        {.items = {"Table9_HotDog"}, .hints = plateHints(), .needs = HotDogPlate::bunSlot},
-        {.items = {"Table9_OnionSalad"}, .slot = 2, .hints = plateHints(), .layer = 3},
-        {.items = {"Table9_TomatoSalad"}, .slot = 3, .hints = plateHints(), .layer = 2},
-        {.items = {"Table9_Mustard", "Table9_Kitchup"}, .slot = HotDogPlate::sauceSlot, .hints = plateHints()}}});
+        {.items = {"Table9_HotDogBread"}, .slot = HotDogPlate::bunSlot, .hints = hotDogHints, .needs = noSlot, .layer = -1},
+        {.items = {"Table9_HotDog"}, .hints = hotDogHints, .needs = HotDogPlate::bunSlot},
+        {.items = {"Table9_OnionSalad"}, .slot = 2, .hints = hotDogHints, .layer = 3},
+        {.items = {"Table9_TomatoSalad"}, .slot = 3, .hints = hotDogHints, .layer = 2},
+        {.items = {"Table9_Mustard", "Table9_Kitchup"}, .slot = HotDogPlate::sauceSlot, .hints = hotDogHints}}});
 }
 
 void addRice(KitchenRows& rows) {
@@ -53,18 +37,18 @@ void addRice(KitchenRows& rows) {
     rows.cookingItem({.name = "Table9_MeatBalls", .upgradeKey = upgradeTable9MeatBall, .price = PRICE_OF_TABLE_9_MEAT_BALLS, .ingredient = table9MeatBall, .unlockDisplay = true});
     rows.addOn<Curry>({.name = "Table9_Curry", .parent = "Table9_RiceAdOns", .upgradeKey = upgradeTable9Curry, .price = PRICE_OF_TABLE_9_CURRY, .ingredient = table9Curry, .unlockDisplay = true});
     rows.addOn({.name = "Table9_Salwa", .parent = "Table9_RiceAdOns", .upgradeKey = upgradeTable9Salwa, .price = PRICE_OF_TABLE_9_SALWA, .ingredient = table9Salwa, .unlockDisplay = true});
-    rows.maker<RiceCooker>({.name = "Table9_RiceMaker", .upgradeKey = upgradeTable9RiceMaker, .time = TIMER_OF_TABLE_9_RICE_MAKER, .starts = MakerRow::whenFed,
-                            .hintOff = HintOff::never, .workSound = &SoundManager::ovenSound, .delivers = MakerRow::toPlates, .unlockDisplay = true});
+    rows.maker({.name = "Table9_RiceMaker", .upgradeKey = upgradeTable9RiceMaker, .time = TIMER_OF_TABLE_9_RICE_MAKER, .starts = MakerRow::whenFed,
+                            .workSound = &SoundManager::ovenSound, .delivers = MakerRow::toPlates, .hints = riceHints, .unlockDisplay = true});
     rows.maker<CurryMaker>({.name = "Table9_CurryMaker", .upgradeKey = upgradeTable9CurryMaker, .time = TIMER_OF_TABLE_9_CURRY_MAKER, .starts = MakerRow::whenFed,
-                            .workSound = &SoundManager::refigratorSound, .unlockDisplay = true});
+                            .workSound = &SoundManager::refigratorSound, .hints = {{51, "T9_B2"}}, .unlockDisplay = true});
     rows.stove({.name = "Table9_MeatBallStove", .takes = {"Table9_MeatBalls"}, .unlockKey = unlockTable9MeatBallStove,
                 .cookTime = COOKING_TIME_OF_TABLE_9_MEATBALLS, .burnTime = BURNING_TIME_OF_TABLE_9_MEATBALLS,
-                .noBurnLevel = 43, .hints = {{43, "T9_B1", table9MeatBallsClickToturial}, {51, "T9_B2"}, {57, "T9_B4"}}, .unlockDisplay = true});
+                .noBurnLevel = 43, .hints = riceHints, .unlockDisplay = true});
     rows.plate({.name = "Table9_RicePlates", .unlockKey = unlockTable9RicePlate, .ingredient = table9RicePlates, .hintOff = table9RicePlateClickToturial, .routes = {
-        {.items = {"Table9_Rice"}, .hints = plateHints()},
-        {.items = {"Table9_MeatBalls"}, .slot = 3, .hints = plateHints(), .layer = 1},
-        {.items = {"Table9_Curry"}, .slot = 1, .hints = plateHints(), .layer = 2},
-        {.items = {"Table9_Salwa"}, .slot = 2, .hints = plateHints(), .layer = 3}}});
+        {.items = {"Table9_Rice"}},
+        {.items = {"Table9_MeatBalls"}, .slot = 3, .hints = riceHints, .layer = 1},
+        {.items = {"Table9_Curry"}, .slot = 1, .hints = riceHints, .layer = 2},
+        {.items = {"Table9_Salwa"}, .slot = 2, .hints = riceHints, .layer = 3}}});
 }
 
 void addDetoxAndFries(KitchenRows& rows) {
@@ -83,7 +67,6 @@ void addDetoxAndFries(KitchenRows& rows) {
 void registerTable9(Registry& registry) {
     registry.add<Bun, AdOns>("Bun");
     registry.add<HotDogPlate, Plate>("HotDogPlate");
-    registry.add<RiceCooker, BatchMaker>("RiceCooker");
     registry.add<Curry, AdOns>("Curry");
     registry.add<CurryMaker, Maker>("CurryMaker");
 

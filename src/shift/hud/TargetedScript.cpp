@@ -1,5 +1,6 @@
 #include "shift/hud/TargetedScript.h"
 
+#include "core/keys/Texts.h"
 #include "engine/objects/Schema.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -27,7 +28,7 @@ void TargetedScript::setTargetIconAndText(int iconNumber, int totalTarget, int s
     sideTargetImage->setActive(sideTarget != SideTarget::none);
     if (sideTarget != SideTarget::none) {
         sideTargetImage->picture = sideTargetSprites.at(sideTarget);
-        Tutorial::sendIDForTutorial("UseForSidetutprial" + std::to_string(sideTarget));
+        Tutorial::sendIDForTutorial(sideTargetTutorial + sideTarget);
     }
     targetedIcon->setPictureAtNativeSize(targetIconSprite.at(iconNumber));
     fillBar->fillAmount = 0;
