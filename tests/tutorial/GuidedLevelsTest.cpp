@@ -1,5 +1,6 @@
 // The automatic player finds its own way when a hint is wrong. A beginner does not.
 #include "core/GameConstants.h"
+#include "core/LevelDefinition.h"
 #include "levels/LevelPlan.h"
 #include "playtest/Shifts.h"
 #include "shift/Table.h"
@@ -65,6 +66,18 @@ TEST_P(GuidedLevels, TheHandAloneLeadsToEachNewDishAndShowsEveryHintOnTheWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurant, GuidedLevels, testing::Range(1, 15), testing::PrintToStringParamName());
+
+TEST(SideTargets, EachIsExplainedByItsIconInTheFirstRestaurantUntilTheCookingStarts) {
+    Player player;
+    for (const int sideTarget : {1, 2, 3}) {
+        openShift(player, {10}, [&](LevelDefinition& shift) { shift.sideTarget = sideTarget; });
+        player.wait(1);
+        EXPECT_TRUE(player.sees(sideTargetText[sideTarget]));
+        EXPECT_EQ(Tutorial::instance->pointedAt, player.object("Side target"));
+        player.tap(Tutorial::instance->objectsForTutorial.front());
+        EXPECT_FALSE(player.sees(sideTargetText[sideTarget]));
+    }
+}
 
 } // namespace
 } // namespace marvoni

@@ -48,13 +48,13 @@ void addMeat(KitchenRows& rows) {
 
 void addJuiceAndShrimps(KitchenRows& rows) {
     rows.maker({.name = "Table10_JuiceMaker", .upgradeKey = upgradeTable10Juicer, .time = TIMER_OF_TABLE_10_JUICE_MAKER, .starts = MakerRow::byItself, .workSound = &SoundManager::juiceMakingSound, .deliveryDelay = 0.1f});
-    rows.product({.name = "Table10_Juice", .upgradeKey = upgradeTable10Juicer, .price = PRICE_OF_TABLE_10_JUICE, .ingredient = table10Juice, .hintOff = table10DrinkClickToturial, .restartsMaker = true});
+    rows.product({.name = "Table10_Juice", .parent = "Table10ReayToServeItem", .upgradeKey = upgradeTable10Juicer, .price = PRICE_OF_TABLE_10_JUICE, .ingredient = table10Juice, .hintOff = table10DrinkClickToturial, .restartsMaker = true});
     rows.holder({.name = "Table10_JuiceHolder", .takes = {"Table10_Juice"}, .upgradeKey = upgradeTable10Juicer});
 
     rows.maker<ShrimpGrill>({.name = "Table10_ShrimpsMaker", .upgradeKey = upgradeTable10ShrimpsMaker, .time = TIMER_OF_TABLE_10_SHRIMPS_MAKER, .starts = MakerRow::whenFed, .hintOff = HintOff::never,
                              .workSound = &SoundManager::ovenSound, .startSounds = {&SoundManager::fryingCompleteSound}, .endSounds = {},
                              .deliveryDelay = 0.1f, .hints = {{78, "T10_C1"}}, .unlockDisplay = true});
-    rows.product({.name = "Table10_Shrimps", .upgradeKey = upgradeTable10Shrimps, .price = PRICE_OF_TABLE_10_SHRIMPS, .ingredient = table10Shrimps, .hintOff = table10ShrimpsClickToturial, .unlockDisplay = true});
+    rows.product({.name = "Table10_Shrimps", .parent = "Table10ReayToServeItem", .upgradeKey = upgradeTable10Shrimps, .price = PRICE_OF_TABLE_10_SHRIMPS, .ingredient = table10Shrimps, .hintOff = table10ShrimpsClickToturial, .unlockDisplay = true});
     rows.holder({.name = "Table10_ShrimpsHolder", .takes = {"Table10_Shrimps"}, .upgradeKey = upgradeTable10ShrimpsPlate, .hints = {{78, "T10_C1"}}});
 }
 // clang-format on
@@ -71,6 +71,7 @@ void registerTable10(Registry& registry) {
 
     registry.alias("Table10Customer", "Customer");
     KitchenRows rows(registry, "Table10", {.addOnTapSound = true, .burntTapHidesHint = true});
+    rows.group("Table10ReayToServeItem", "ReadyToServeItems");
     addRoti(rows);
     addMeat(rows);
     addJuiceAndShrimps(rows);

@@ -33,7 +33,7 @@ void addHotDogs(KitchenRows& rows) {
 
 void addRice(KitchenRows& rows) {
     rows.group("Table9_RiceAdOns", "Table9_AdOns");
-    rows.product<PlatedProduct>({.name = "Table9_Rice", .upgradeKey = upgradeTable9Rice, .price = PRICE_OF_TABLE_9_RICE, .ingredient = table9Rice, .unlockDisplay = true});
+    rows.product<PlatedProduct>({.name = "Table9_Rice", .parent = "Table9ReayToServeItem", .upgradeKey = upgradeTable9Rice, .price = PRICE_OF_TABLE_9_RICE, .ingredient = table9Rice, .unlockDisplay = true});
     rows.cookingItem({.name = "Table9_MeatBalls", .upgradeKey = upgradeTable9MeatBall, .price = PRICE_OF_TABLE_9_MEAT_BALLS, .ingredient = table9MeatBall, .unlockDisplay = true});
     rows.addOn<Curry>({.name = "Table9_Curry", .parent = "Table9_RiceAdOns", .upgradeKey = upgradeTable9Curry, .price = PRICE_OF_TABLE_9_CURRY, .ingredient = table9Curry, .unlockDisplay = true});
     rows.addOn({.name = "Table9_Salwa", .parent = "Table9_RiceAdOns", .upgradeKey = upgradeTable9Salwa, .price = PRICE_OF_TABLE_9_SALWA, .ingredient = table9Salwa, .unlockDisplay = true});
@@ -53,11 +53,11 @@ void addRice(KitchenRows& rows) {
 
 void addDetoxAndFries(KitchenRows& rows) {
     rows.maker({.name = "Table9_DetoxMaker", .upgradeKey = upgradeTable9DetoxMaker, .time = TIMER_OF_TABLE_9_DETOX_MAKER, .starts = MakerRow::byItself, .workSound = &SoundManager::juiceMakingSound, .deliveryDelay = 0.1f});
-    rows.product({.name = "Table9_Detox", .upgradeKey = upgradeTable9DetoxMaker, .price = PRICE_OF_TABLE_9_DETOX, .ingredient = table9Detox, .hintOff = table9DetoxClickToturial, .restartsMaker = true});
+    rows.product({.name = "Table9_Detox", .parent = "Table9ReayToServeItem", .upgradeKey = upgradeTable9DetoxMaker, .price = PRICE_OF_TABLE_9_DETOX, .ingredient = table9Detox, .hintOff = table9DetoxClickToturial, .restartsMaker = true});
     rows.holder({.name = "Table9_DetoxHolder", .takes = {"Table9_Detox"}, .upgradeKey = upgradeTable9DetoxMaker});
 
     rows.maker({.name = "Table9_FriesMaker", .upgradeKey = upgradeTable9FriesMaker, .time = TIMER_OF_TABLE_9_FRIES_MAKER, .workSound = &SoundManager::boilingSound, .unlockDisplay = true});
-    rows.product({.name = "Table9_Fries", .upgradeKey = upgradeTable9FriesMaker, .price = PRICE_OF_TABLE_9_FRIES, .ingredient = table9Fries, .hintOff = table9FriesClickToturial});
+    rows.product({.name = "Table9_Fries", .parent = "Table9ReayToServeItem", .upgradeKey = upgradeTable9FriesMaker, .price = PRICE_OF_TABLE_9_FRIES, .ingredient = table9Fries, .hintOff = table9FriesClickToturial});
     rows.holder({.name = "Table9_FriesHolder", .takes = {"Table9_Fries"}, .upgradeKey = upgradeTable9FriesMaker, .hints = {{Hint::anyLevel, "T9_D1"}}});
 }
 // clang-format on
@@ -72,6 +72,7 @@ void registerTable9(Registry& registry) {
 
     registry.alias("Table9Customer", "Customer");
     KitchenRows rows(registry, "Table9", {.addOnTapSound = true, .burntTapHidesHint = true});
+    rows.group("Table9ReayToServeItem", "ReadyToServeItems");
     addHotDogs(rows);
     addRice(rows);
     addDetoxAndFries(rows);
