@@ -59,6 +59,33 @@ TEST_F(EndOfShift, TheRatingIsAskedBeforeTheSixthWinAndAnAnswerCountsOnce) {
     EXPECT_EQ(stored("callRateDialogue"), 0);
 }
 
+TEST_F(EndOfShift, TheRatingLeadsOutOnlyToAddressesThatAreFilledIn) {
+    const auto answer = [&](const std::string& button) {
+        save().setInt(dialogueCounter, 5);
+        save().setInt("callRateDialogue", 0);
+        play({.targetDishes = 1, .targetCustomerTime = 90}, {1});
+        serveCustomer();
+        awaitDialog("Rating");
+        const bool canWrite = player.sees("Write to us");
+        doubleTap(button);
+        awaitDialog("Completion");
+        EXPECT_EQ(stored("callRateDialogue"), 1) << button;
+        return canWrite;
+    };
+    const auto& links = player.device.openedLinks;
+    EXPECT_FALSE(answer("Like"));
+    EXPECT_TRUE(links.empty());
+
+    player.addFile("common/prefabs/addresses.json", R"({"params": {"screen": null}, "prefab": "$screen",
+        "with": {"storePage": "https://example.org/game", "supportAddress": "help@example.org"}})");
+    player.bootServices();
+    EXPECT_TRUE(answer("Like"));
+    answer("Feedback");
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0], "https://example.org/game");
+    EXPECT_TRUE(links[1].starts_with("mailto:help@example.org?subject=Issues%20With%3a%20Marvoni%20")) << links[1];
+}
+
 TEST(FeedbackLink, EscapesEverythingButPlainLetters) {
     EXPECT_EQ(MyEscapeURL("Issues With: a+b&c"), "Issues%20With%3a%20a%2bb%26c");
 }

@@ -41,8 +41,6 @@ void UiMAnager::describe(Schema<UiMAnager>& schema) {
         .field("iconOfSecondChanceDialogue", &UiMAnager::iconOfSecondChanceDialogue)
         .field("buyDazllerDialogue", &UiMAnager::buyDazllerDialogue)
         .field("rateDialogue", &UiMAnager::rateDialogue)
-        .field("storePageAddress", &UiMAnager::storePageAddress)
-        .field("supportAddress", &UiMAnager::supportAddress)
         .action("buyDazzler", &UiMAnager::buyDazzler)
         .action("clickOnLikeButton", &UiMAnager::clickOnLikeButton)
         .action("clickOnDontLikeButton", &UiMAnager::clickOnDontLikeButton)
@@ -101,9 +99,10 @@ void UiMAnager::completeLevelOrAskForRating() {
         completeLevel();
 }
 
-void UiMAnager::clickOnLikeButton() {
+void UiMAnager::clickOnLikeButton(const std::string& storePage) {
     saved().setInt(hasGivenOpinion, 1);
-    device().openLink(storePageAddress);
+    if (!storePage.empty())
+        device().openLink(storePage);
     commonThingsOnRateDialogue();
 }
 
@@ -116,7 +115,7 @@ void UiMAnager::clickOnNotNow() {
     commonThingsOnRateDialogue();
 }
 
-void UiMAnager::sendFeedbackEmail() {
+void UiMAnager::sendFeedbackEmail(const std::string& supportAddress) {
     commonThingsOnRateDialogue();
     saved().setInt(hasGivenOpinion, 1);
     const std::string subject = std::string("Issues With: Marvoni Platform: ") + SDL_GetPlatform();

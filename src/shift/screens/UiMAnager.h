@@ -14,8 +14,6 @@ public:
     /// Where candies are bought.
     Ref<Object> buyDazllerDialogue;
     Ref<Object> rateDialogue;
-    std::string storePageAddress;
-    std::string supportAddress;
 
     void showSecondChanceDialogue(int targetNumber) override;
     void clickOnExitButton() override;
@@ -26,10 +24,11 @@ public:
 
     /// Every fifth completed shift asks first, until the player has given an opinion.
     void completeLevelOrAskForRating();
-    void clickOnLikeButton();
+    /// Goes on to the store page, if the game has one.
+    void clickOnLikeButton(const std::string& storePage);
     void clickOnDontLikeButton();
     void clickOnNotNow();
-    void sendFeedbackEmail();
+    void sendFeedbackEmail(const std::string& supportAddress);
 
     static void describe(Schema<UiMAnager>& schema);
 
