@@ -14,8 +14,11 @@ namespace {
 
 /// From one customer's last item to the next one's order.
 constexpr float secondsToMoveUp = 2.1f;
+// What it takes a person to find an item and tap it.
+constexpr float secondsToTap = 0.5f;
+constexpr float secondsPerShelf = 0.38f;
 // Anger comes at half of a customer's patience, and the first who leaves breaks the side target.
-constexpr float patienceWhenMoodCounts = 1.3f;
+constexpr float patienceWhenMoodCounts = 1.6f;
 /// On the level that brings it.
 constexpr float shareOfNewShelf = 0.6f;
 
@@ -32,12 +35,12 @@ public:
     LevelDefinition design() {
         LevelDefinition shift{.gpNumber = shelvesOnShow - 1};
         const int mainTarget = level % 3;
-        if (level > 5 && level % 4 == 1)
+        if (level > 5 && level % 5 == 3)
             shift.sideTarget = SideTarget::nobodyAngry;
         const bool moodCounts = mainTarget == MainTarget::thumbsUp || shift.sideTarget != SideTarget::none;
         shift.targetCustomerTime = whole(ramp("customerTime") * (moodCounts ? patienceWhenMoodCounts : 1) / 3) * 3;
 
-        const int counted = whole(ramp("customers")) + random.below(-1, 2);
+        const int counted = whole(ramp("customers"));
         addCustomers(shift, counted);
         if (mainTarget == MainTarget::coins)
             shift.targetCoins = whole(float(coins) * ramp("targetShare") / 5) * 5;
@@ -48,8 +51,8 @@ public:
 
         // With a clock, more customers wait in the wings than the target counts on.
         if (level > 2 && level % 2 == 0) {
-            shift.targetTime =
-                whole((float(counted) * secondsToMoveUp + float(items) * ramp("secondsPerItem")) / 5) * 5;
+            const float secondsPerItem = (secondsToTap + secondsPerShelf * float(shelvesInPlay())) * ramp("clockSlack");
+            shift.targetTime = whole((float(counted) * secondsToMoveUp + float(items) * secondsPerItem) / 5) * 5;
             addCustomers(shift, counted * 3 / 2);
         }
         return shift;
@@ -63,20 +66,21 @@ private:
         return mix(plan[figure][0].toFloat(), plan[figure][1].toFloat(), progress);
     }
 
+    int shelvesInPlay() const { return std::min(whole(ramp("shelvesInPlay")), shelvesOnShow); }
+
     void addCustomers(LevelDefinition& shift, int count) {
         while (std::ssize(shift.levelDataList) < count) {
-            auto& order = shift.levelDataList.emplace_back(1, nextItem());
-            if (!random.chance(ramp("chanceOfSecondOrder")))
-                continue;
-            order.push_back(nextItem());
-            if (random.chance(ramp("chanceOfThirdOrder")))
-                order.push_back(nextItem());
+            auto& order = shift.levelDataList.emplace_back();
+            // Orders vary, but their sum keeps to the plan, so that no level is much lighter than the one before.
+            const float due = ramp("itemsPerOrder") * float(shift.levelDataList.size()) - float(items);
+            order.resize(std::clamp(whole(due + float(random.below(-7, 8)) / 10), 1, 3));
+            std::ranges::generate(order, [this] { return nextItem(); });
         }
     }
 
     std::string nextItem() {
-        const int reach = hasNewShelf && random.chance(shareOfNewShelf) ? 1 : whole(ramp("shelvesInPlay"));
-        const Data& shelf = shelves[random.below(std::max(0, shelvesOnShow - reach), shelvesOnShow)];
+        const int reach = hasNewShelf && random.chance(shareOfNewShelf) ? 1 : shelvesInPlay();
+        const Data& shelf = shelves[random.below(shelvesOnShow - reach, shelvesOnShow)];
         ++items;
         coins += shelf["price"].toInt();
         return MG_GameConstants::keyOf(shelf["restaurant"].toInt(), 1 + random.below(0, shelf["items"].toInt()));
