@@ -60,7 +60,9 @@ void Table::describe(Schema<Table>& schema) {
         .state("isUnlockItemTutorial", &Table::isUnlockItemTutorial)
         .state("isFirstLevelTutorial", &Table::isFirstLevelTutorial)
         .state("isFourCustomersSent", &Table::isFourCustomersSent)
-        .state("doubleCoinsOn", &Table::doubleCoinsOn);
+        .state("doubleCoinsOn", &Table::doubleCoinsOn)
+        .action("stopGame", &Table::stopGame)
+        .action("resumeGame", &Table::resumeGame);
 }
 
 std::string Table::levelName(const std::string& separator) const {

@@ -22,7 +22,12 @@ void MG_GameEconomy::describe(Schema<MG_GameEconomy>& schema) {
 
 void MG_GameEconomy::onCreate() {
     if (becomeInstance(instance))
-        initializeData(1);
+        loadGameData();
+}
+
+void MG_GameEconomy::loadGameData() {
+    orderData.reset();
+    initializeData(1);
 }
 
 bool MG_GameEconomy::initializeData(int levelNumberFromLevel) {

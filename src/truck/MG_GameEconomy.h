@@ -15,6 +15,8 @@ public:
 
     static inline Ref<MG_GameEconomy> instance;
 
+    /// Reads the level file anew and selects the first level.
+    void loadGameData();
     /// If the level cannot be read, this logs why, changes nothing and returns false.
     bool initializeData(int levelNumberFromLevel);
 

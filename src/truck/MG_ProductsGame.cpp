@@ -18,6 +18,7 @@ void MG_ProductsGame::onCreate() {
 
 void MG_ProductsGame::loadTableStuff() {
     using namespace MG_GameConstants;
+    items.clear();
     for (int restaurant = 1; restaurant <= std::ssize(itemsOfRestaurant); ++restaurant)
         for (int variant = 1; variant <= itemsOfRestaurant[restaurant - 1]; ++variant)
             items.push_back({keyOf(restaurant, variant), idOf(restaurant, variant), mgSpriteList.at(items.size())});

@@ -14,6 +14,8 @@ public:
     /// Restaurant by restaurant, variant by variant.
     std::vector<Picture> mgSpriteList;
 
+    /// Pairs the icons with the items.
+    void loadTableStuff();
     /// Nothing for anything but a key.
     std::optional<std::string> getIngridientsList(const std::string& idOfString) const;
     /// No picture for anything but an id.
@@ -28,8 +30,6 @@ private:
         std::string id;
         Picture icon;
     };
-
-    void loadTableStuff();
 
     std::vector<Item> items;
 };

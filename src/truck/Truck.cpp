@@ -35,6 +35,7 @@ void registerTruck(Registry& registry) {
     registry.add<MG_CupCakes, PatienceAid>("MG_CupCakes");
     registry.add<MG_UiMAnager, ShiftScreen>("MG_UiMAnager");
     registry.add<MG_GameComplete, LevelEnd>("MG_GameComplete");
+    registry.alias("MG_CoolCandiesManager", "CoolCandiesManager");
     registry.alias("MG_TargetedScript", "TargetedScript");
     registry.alias("MG_TimerOrCustomer", "TimerOrCustomer");
 }

@@ -1,8 +1,10 @@
 // The truck's road: the way in from the main map and back, replays, and the reward for every tenth level.
 #include "core/keys/SavedState.h"
+#include "engine/widgets/ScrollView.h"
 #include "playtest/AutoPlayer.h"
 #include "shift/screens/Dialog.h"
 #include "truck/map/MG_Level.h"
+#include "truck/map/MG_LevelManager.h"
 #include "truck/map/MG_LevelUI.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,25 @@ TEST_F(TruckMap, ReopensItsOwnReplaysButNotARestaurants) {
     player.save().setString(activeSceneName, "Table 1");
     openRoad();
     EXPECT_FALSE(isOpen("Target screen"));
+}
+
+TEST_F(TruckMap, TheRoadCanBeScrolledInStridesAndRefreshedOnce) {
+    openRoad();
+    const auto road = findFirst<MG_LevelManager>();
+    road->start(road->levelScroll(0.55f));
+    player.wait(0.2f);
+    EXPECT_NEAR(road->scrollValueBar->value(), 0.3f, 0.11f);
+    player.wait(1);
+    EXPECT_NEAR(road->scrollValueBar->value(), 0.55f, 0.001f);
+    road->start(road->levelScroll(0.2f));
+    EXPECT_NEAR(road->scrollValueBar->value(), 0.2f, 0.001f);
+
+    for (const int levelsDone : {3, 4}) {
+        player.save().setInt(levelNumber_MG, levelsDone);
+        road->LoadingScreen(4);
+        EXPECT_EQ(road->levelsDone, 3);
+    }
+    EXPECT_EQ(stored("levelNumber_MG5"), 1);
 }
 
 TEST_F(TruckMap, EveryTenthLevelIsRewardedOnce) {

@@ -113,6 +113,30 @@ TEST_F(TruckShift, ACupcakeWinsBackTheThumbsUp) {
     EXPECT_EQ(stored(totalCupCakes), 0);
 }
 
+TEST_F(TruckShift, ADoubleTapThrowsOneCupcakeButALaterTapAnother) {
+    player.save().setInt(totalCupCakes, 3);
+    play({.targetDishes = 1, .targetCustomerTime = 30}, {cake});
+    nextAtHatch();
+    for (const float pause : {0.1f, 0.5f}) {
+        player.tap("Cupcake button");
+        player.wait(pause);
+    }
+    EXPECT_EQ(stored(totalCupCakes), 2);
+    player.tap("Cupcake button");
+    EXPECT_EQ(stored(totalCupCakes), 1);
+}
+
+TEST_F(TruckShift, TheLastCustomersBreachIsAnsweredBeforeAnyProgressIsStored) {
+    play({.targetDishes = 1, .targetCustomerTime = 9, .sideTarget = SideTarget::nobodyAngry}, {cake, cake});
+    serveNext();
+    ASSERT_TRUE(opens("Second chance"));
+    player.back();
+    EXPECT_FALSE(isDialogOpen(player.object("Exit")));
+    player.tap("Second chance/Refuse");
+    ASSERT_TRUE(opens("Failure"));
+    EXPECT_EQ(stored(levelNumber_MG), 0);
+}
+
 TEST_F(TruckShift, TheSecondBreachLosesTheShiftForGoodAtNoCost) {
     player.save().setInt(numberOfSecondChance, 2);
     play({.targetDishes = 1, .targetCustomerTime = 9, .sideTarget = SideTarget::nobodyAngry}, std::vector(6, cake));

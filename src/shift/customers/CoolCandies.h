@@ -18,6 +18,8 @@ public:
     Ref<Text> numberText;
     Picture imageToSend;
 
+    /// At the start of a shift.
+    virtual void loadCandies() { updateCandies(); }
     /// Shows how many are left.
     void updateCandies();
 
@@ -30,12 +32,10 @@ protected:
     Ref<Object> takeOne();
 };
 
+/// A restaurant's aid, whose button shows once the player has come far enough.
 class CoolCandies : public PatienceAid {
 public:
     Ref<Table> table;
-
-    /// At the start of a shift: the button shows once the player has come far enough.
-    virtual void loadCandies() = 0;
 
     static void describe(Schema<CoolCandies>& schema);
 };
@@ -60,7 +60,7 @@ private:
 
 class CoolCandiesManager : public Component {
 public:
-    std::vector<Ref<CoolCandies>> coolCandies;
+    std::vector<Ref<PatienceAid>> coolCandies;
 
     void upgradeCandies();
     void updateCandies();

@@ -40,7 +40,7 @@ void CustomerManager::describe(Schema<CustomerManager>& schema) {
 
 void CustomerManager::setTotalTimeOfCustomer(int targetLCustomerTime) {
     for (const auto& figure : customer)
-        figure->totalTime = targetLCustomerTime;
+        figure->setTimeOfCustomer(targetLCustomerTime);
 }
 
 bool CustomerManager::sendCustomerWithOrder(const std::vector<std::string>& orderIDs, int mainTarget) {

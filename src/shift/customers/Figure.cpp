@@ -25,7 +25,9 @@ void Figure::describe(Schema<Figure>& schema) {
         .state("isWaiting", &Figure::isWaiting)
         .state("isAngery", &Figure::isAngery)
         .state("isTimeOut", &Figure::isTimeOut)
-        .state("noAngryMode", &Figure::noAngryMode);
+        .state("noAngryMode", &Figure::noAngryMode)
+        .action("removeIdFromList", &Figure::removeIdFromList)
+        .action("waitSound", &Figure::waitSound);
 }
 
 void Figure::beginVisit(const std::vector<std::string>& orderIDs, int mainTarget) {
@@ -47,6 +49,11 @@ std::optional<int> Figure::claimOrder(const std::string& id) {
         return std::nullopt;
     *entry = orderServed;
     return int(entry - orderID.begin());
+}
+
+void Figure::removeIdFromList(const std::string& id) {
+    if (const auto entry = std::ranges::find(orderID, id); entry != orderID.end())
+        orderID.erase(entry);
 }
 
 void Figure::resetThing() {

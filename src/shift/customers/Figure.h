@@ -42,6 +42,9 @@ public:
 
     /// Marks the first open entry for that dish as served, and answers its place.
     std::optional<int> claimOrder(const std::string& id);
+    /// Strikes the first entry for that dish off the order.
+    void removeIdFromList(const std::string& id);
+    void setTimeOfCustomer(int seconds) { totalTime = seconds; }
     /// Forgets the last visit.
     virtual void resetThing();
 

@@ -28,7 +28,10 @@ void MG_LevelManager::describe(Schema<MG_LevelManager>& schema) {
         .link("level", &MG_LevelManager::level)
         .field("scrollValueBar", &MG_LevelManager::scrollValueBar)
         .field("vehicle", &MG_LevelManager::vehicle)
-        .state("levelsDone", &MG_LevelManager::levelsDone);
+        .state("levelsDone", &MG_LevelManager::levelsDone)
+        .state("isPressed", &MG_LevelManager::isPressed)
+        .action("levelScroll", &MG_LevelManager::levelScroll)
+        .action("LoadingScreen", &MG_LevelManager::LoadingScreen);
 }
 
 void MG_LevelManager::playAnimationsOfLevel() {
@@ -56,6 +59,22 @@ void MG_LevelManager::changeScrollValue(Ref<MG_Level> stop) {
     vehicle->setPosition(stop->vehiclePos.at(0)->position());
     turnWheels(true);
     moveLocallyTo(vehicle, parking, 1).ease(Ease::inOutSine).then([this] { turnWheels(false); });
+}
+
+Routine MG_LevelManager::levelScroll(float value) {
+    constexpr float stride = 0.1f;
+    for (float reached = scrollValueBar->value() + stride; reached < value; reached += stride) {
+        scrollValueBar->setValue(reached);
+        co_await wait(0.1f);
+    }
+    scrollValueBar->setValue(value);
+}
+
+void MG_LevelManager::LoadingScreen(int levelNumber) {
+    if (std::exchange(isPressed, true))
+        return;
+    saved().setInt(levelNumber_MG + std::to_string(levelNumber + 1), 1);
+    playAnimationsOfLevel();
 }
 
 void MG_LevelManager::turnWheels(bool on) {

@@ -17,10 +17,16 @@ public:
     /// Its first two children, the wheels, turn while it drives.
     Ref<Object> vehicle;
     int levelsDone = 0;
+    /// `LoadingScreen` has been used.
+    bool isPressed = false;
 
     void playAnimationsOfLevel();
     /// Brings that stop into view and drives there.
     void changeScrollValue(Ref<MG_Level> stop);
+    /// Scrolls on to that value, a tenth of the road at a time; back, it goes at once.
+    Routine levelScroll(float value);
+    /// Marks the level after that one in the save and refreshes the road, once per visit.
+    void LoadingScreen(int levelNumber);
     /// Opens the target screen, or else fetches the shift's bundle, after which the player taps again.
     void openLevel(const std::string& shiftScene);
 

@@ -35,13 +35,14 @@ void MG_CustomerManager::describe(Schema<MG_CustomerManager>& schema) {
         .field("patienceBars", &Self::patienceBars)
         .field("targetedImage", &Self::targetedImage)
         .field("coinsParticles", &Self::coinsParticles)
+        .field("isGameStoped", &Self::isGameStoped)
         .state("customerOnTable", &Self::customerOnTable)
         .state("isAutoServeOn", &Self::isAutoServeOn);
 }
 
 void MG_CustomerManager::setTotalTimeOfCustomer(int targetLCustomerTime) {
     for (const auto& figure : customer)
-        figure->totalTime = targetLCustomerTime;
+        figure->setTimeOfCustomer(targetLCustomerTime);
 }
 
 bool MG_CustomerManager::sendCustomerWithOrder(const std::vector<std::string>& orderIDs, int mainTarget) {
@@ -107,7 +108,7 @@ Routine MG_CustomerManager::countPatienceDown() {
     targetedImage->setActive(waiting->targetedNumber == MainTarget::thumbsUp);
     patienceBar->picture = patienceBars.at(calmBar);
     patienceBar->parent()->show();
-    if (waiting->noAngryMode)
+    if (waiting->noAngryMode || isGameStoped)
         co_return;
 
     for (float left = full;; left -= 1) {
@@ -163,13 +164,12 @@ void MG_CustomerManager::collectReward() {
 }
 
 Tween MG_CustomerManager::closeOrderBox() {
-    countdown.stop();
+    stopTimer();
     for (const auto& icon : orders) {
         icon->child(0)->hide();
         icon->hide();
     }
     targetedImage->hide();
-    killAnimations(patienceBar);
     patienceBar->parent()->hide();
     patienceBar->fillAmount = 1;
     killAnimations(orderBox);
@@ -202,14 +202,17 @@ void MG_CustomerManager::resetCustomers() {
 }
 
 bool MG_CustomerManager::isAnyCustomerWaiting() const {
-    return saved().getInt(noAngryCustomer) == 0 && isOrderOnShow() && !customerOnTable->noAngryMode;
+    return saved().getInt(noAngryCustomer) == 0 && isOrderOnShow() && !customerOnTable->noAngryMode &&
+           !isCupCakeInFlight;
 }
 
 void MG_CustomerManager::giveCupCakeToCustomer(Ref<Object> cupCake) {
     sounds().sparckleSound();
     // The cupcake is paid for, so it cannot come too late.
-    countdown.stop();
+    stopTimer();
+    isCupCakeInFlight = true;
     moveTo(cupCake, patienceBar->position(), 0.2f).then([this, cupCake] {
+        isCupCakeInFlight = false;
         refreshCustomer();
         cupCake->destroy();
     });
@@ -218,9 +221,13 @@ void MG_CustomerManager::giveCupCakeToCustomer(Ref<Object> cupCake) {
 void MG_CustomerManager::refreshCustomer() {
     if (!isOrderOnShow())
         return;
+    stopTimer();
+    countdown = start(refill());
+}
+
+void MG_CustomerManager::stopTimer() {
     countdown.stop();
     killAnimations(patienceBar);
-    countdown = start(refill());
 }
 
 Routine MG_CustomerManager::refill() {

@@ -38,6 +38,8 @@ public:
     /// The customer at the hatch, or on the way there.
     Ref<MG_Customer> customerOnTable;
     bool isAutoServeOn = false;
+    /// Nobody loses patience.
+    bool isGameStoped = false;
 
     void setTotalTimeOfCustomer(int targetLCustomerTime);
     /// False when no figure or no place is free.
@@ -52,6 +54,7 @@ public:
     /// Full patience, and calm again.
     void refreshCustomer();
     void activeHappyCustomerPowerUp();
+    void stopTimer();
 
     static void describe(Schema<MG_CustomerManager>& schema);
 
@@ -70,6 +73,8 @@ private:
     void clearHatch();
 
     RoutineHandle countdown;
+    /// A cupcake on its way counts as given, so that a second tap spends nothing.
+    bool isCupCakeInFlight = false;
 };
 
 } // namespace marvoni

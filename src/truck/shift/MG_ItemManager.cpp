@@ -27,7 +27,8 @@ void MG_OrderServingScript::serveItem() const {
 void MG_OrderServingScript::onTap() {
     if (isClickable)
         serveItem();
-    get<Animator>()->play("Click Item");
+    else
+        get<Animator>()->play("Click Item");
     sounds().itemTapSound();
 }
 

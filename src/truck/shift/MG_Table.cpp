@@ -3,10 +3,10 @@
 #include "core/SoundManager.h"
 #include "engine/objects/Schema.h"
 #include "shift/boosts/PowerUp.h"
+#include "shift/customers/CoolCandies.h"
 #include "shift/hud/TargetedScript.h"
 #include "shift/screens/ShiftScreen.h"
 #include "truck/MG_GameEconomy.h"
-#include "truck/shift/MG_CupCakes.h"
 #include "truck/shift/MG_CustomerManager.h"
 #include "truck/shift/MG_ItemManager.h"
 
@@ -20,7 +20,7 @@ constexpr int borrowedTune = 3;
 void MG_Table::describe(Schema<MG_Table>& schema) {
     schema.link("customerManager", &MG_Table::customerManager)
         .link("itemManager", &MG_Table::itemManager)
-        .link("coolCandies", &MG_Table::coolCandies)
+        .link("coolCandiesManager", &MG_Table::coolCandiesManager)
         .field("bg", &MG_Table::bg)
         .field("bgIndexes", &MG_Table::bgIndexes)
         .state("thumbsDown", &MG_Table::thumbsDown);
@@ -75,7 +75,7 @@ void MG_Table::activePowerUp(int number) {
 }
 
 void MG_Table::updateCandies() {
-    coolCandies->updateCandies();
+    coolCandiesManager->updateCandies();
 }
 
 void MG_Table::giveFullTimeToAllCustomer() {

@@ -6,7 +6,7 @@
 
 namespace marvoni {
 
-class MG_CupCakes;
+class CoolCandiesManager;
 class MG_CustomerManager;
 class MG_ItemManager;
 
@@ -14,7 +14,7 @@ class MG_Table : public ShiftController {
 public:
     Ref<MG_CustomerManager> customerManager;
     Ref<MG_ItemManager> itemManager;
-    Ref<MG_CupCakes> coolCandies;
+    Ref<CoolCandiesManager> coolCandiesManager;
     /// The strip of views outside the hatch, and where it stands for each level.
     Ref<Object> bg;
     std::vector<int> bgIndexes;
