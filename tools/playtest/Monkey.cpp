@@ -72,8 +72,6 @@ private:
                            .energy = oneOf({1, 5}),
                            .stock = oneOf({0, 1, 20})});
         if (fromTheMenu) {
-            unlockItemsBefore(player, false, player.save().getInt(GameConstants::levelNumber) + 1);
-            unlockItemsBefore(player, true, player.save().getInt(GameConstants::levelNumber + event1Name) + 1);
             player.boot();
             return;
         }

@@ -3,6 +3,7 @@
 #include "core/Counters.h"
 #include "core/GameConstants.h"
 #include "meta/Progress.h"
+#include "playtest/Shifts.h"
 
 namespace marvoni {
 namespace {
@@ -33,6 +34,8 @@ void writeSave(Player& player, const SavedGame& game) {
     save.setInt("HasAgreedWithPrivacy", 1);
     writeProgress(save, "", game.mainLevels);
     writeProgress(save, event1Name, game.eventLevels);
+    unlockItemsBefore(player, false, game.mainLevels + 1);
+    unlockItemsBefore(player, true, game.eventLevels + 1);
     save.setInt(levelNumber_MG, game.truckLevels);
     save.setString(selectedEventName, event1Name);
     save.setString(isEventSelected, game.isInEvent ? eventSelectedYes : eventSelectedNo);

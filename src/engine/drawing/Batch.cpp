@@ -27,6 +27,17 @@ void Batch::add(SDL_Texture* shapeTexture, std::initializer_list<Corner> corners
         indices.insert(indices.end(), {first, corner - 1, corner});
 }
 
+void Batch::setSmoothing(SDL_Texture* of, bool smooth) {
+    const SDL_ScaleMode wanted = smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode present = wanted;
+    SDL_GetTextureScaleMode(of, &present);
+    if (present == wanted)
+        return;
+    flush();
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(of, wanted);
+}
+
 void Batch::setClip(const Rect& pixels) {
     flush();
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };

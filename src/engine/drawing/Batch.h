@@ -21,6 +21,8 @@ public:
 
     /// A convex shape; without a texture, in plain colour.
     void add(SDL_Texture* shapeTexture, std::initializer_list<Corner> corners);
+    /// Smoothing is wasted on a backdrop that lies pixel on pixel, and it is most of what a backdrop costs.
+    void setSmoothing(SDL_Texture* of, bool smooth);
     void setClip(const Rect& pixels);
     void flush();
 

@@ -86,6 +86,8 @@ void Canvas::drawObject(Object& object, const Transform& parent, float parentOpa
                                                  object.rotation() + pose.rotation);
     transform = own;
     opacity = ownOpacity;
+    const bool wasPosed = isPosed;
+    isPosed |= pose.offset != Vec2();
 
     bool clips = false;
     for (Component* component : object.componentList()) {
@@ -103,6 +105,7 @@ void Canvas::drawObject(Object& object, const Transform& parent, float parentOpa
             drawObject(*child, own, ownOpacity);
     if (clips)
         batch->setClip(clip = outerClip);
+    isPosed = wasPosed;
 }
 
 bool Canvas::isOnScreen(const Rect& box) const {
@@ -134,6 +137,8 @@ void Canvas::quad(const Sprite& sprite, const Rect& source, const Rect& target, 
         return Batch::Corner{transform(carried({x, y}, source, target)), carried({x, y}, sprite.pixels, sprite.uv),
                              tint.faded(opacity)};
     };
+    if (sprite.hasOwnTexture)
+        batch->setSmoothing(sprite.texture, !isExact);
     batch->add(sprite.texture, {corner(shown.min.x, shown.min.y), corner(shown.max.x, shown.min.y),
                                 corner(shown.max.x, shown.max.y), corner(shown.min.x, shown.max.y)});
 }

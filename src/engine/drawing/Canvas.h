@@ -69,6 +69,8 @@ private:
     bool isOnScreen(const Rect& box) const;
     /// How many pixels one unit of the present object gets when it is rasterised.
     float sharpness(float stretch) const;
+    /// Shifts the transform by less than a pixel, where that lets the raster be shown pixel on pixel.
+    bool snapToPixels(const Raster& raster, const Rect& box);
     Raster rasterOf(const Picture& picture, float stretch);
     /// Draws `source`, in the sprite's pixels, over `target`.
     void quad(const Sprite& sprite, const Rect& source, const Rect& target, Colour tint);
@@ -83,6 +85,10 @@ private:
     /// From the present object's space to pixels.
     Transform transform;
     float opacity = 1;
+    /// A clip is moving the present object or one above it.
+    bool isPosed = false;
+    /// What is being drawn lies pixel on pixel.
+    bool isExact = false;
     Rect clip;
 };
 

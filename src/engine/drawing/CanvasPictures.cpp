@@ -44,6 +44,18 @@ Canvas::Raster Canvas::rasterOf(const Picture& picture, float stretch) {
     return {sprite, size * std::min(static_cast<float>(width) / size.x, static_cast<float>(height) / size.y)};
 }
 
+// A slow sway would jerk from pixel to pixel, so what a clip moves is left between them.
+bool Canvas::snapToPixels(const Raster& raster, const Rect& box) {
+    const Vec2 corner = transform(box.min);
+    const bool isUpright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
+    if (isPosed || !isUpright || length(transform(box.max) - corner - raster.extent) > 1)
+        return false;
+    transform.xAxis.x = raster.extent.x / box.size().x;
+    transform.yAxis.y = raster.extent.y / box.size().y;
+    transform.origin = transform.origin + Vec2{std::round(corner.x), std::round(corner.y)} - transform(box.min);
+    return true;
+}
+
 void Canvas::picture(const Picture& picture, const Rect& box, const Rect& part, Colour tint, float slice) {
     if (part.isEmpty() || !isOnScreen(part))
         return;
@@ -59,7 +71,11 @@ void Canvas::picture(const Picture& picture, const Rect& box, const Rect& part, 
              tint);
     };
     if (slice <= 0) {
+        const Transform unsnapped = transform;
+        isExact = snapToPixels(raster, box);
         piece({{}, raster.extent}, box);
+        isExact = false;
+        transform = unsnapped;
         return;
     }
 
@@ -109,6 +125,7 @@ void Canvas::pie(const Picture& picture, const Rect& box, float share, Colour ti
 
 void Canvas::rippled(const Picture& picture, const Rect& box, const Rect& part, Colour tint, float ripple, float time) {
     constexpr int strips = 8;
+    const bool wasPosed = std::exchange(isPosed, true);
     const Transform still = transform;
     const auto sway = [&](int line) { return ripple * std::sin(time * 5 + static_cast<float>(line) * 1.3f); };
     const float height = part.size().y / strips;
@@ -122,6 +139,7 @@ void Canvas::rippled(const Picture& picture, const Rect& box, const Rect& part, 
         this->picture(picture, box, {{part.min.x, top}, {part.max.x, top + height}}, tint);
     }
     transform = still;
+    isPosed = wasPosed;
 }
 
 void Canvas::stamp(const Picture& picture, const Transform& placed, Colour tint) {
