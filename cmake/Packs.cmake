@@ -29,7 +29,3 @@ add_custom_command(
   COMMENT "Packing the content"
   VERBATIM)
 add_custom_target(packs ALL DEPENDS ${CMAKE_BINARY_DIR}/data/builtin.zip)
-
-# The game finds its data beside itself.
-install(TARGETS marvoni DESTINATION lib/marvoni)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/data DESTINATION lib/marvoni)

@@ -22,6 +22,7 @@ Application::Application(const std::string& dataDirectory, Window::Mode mode)
     : device(dataDirectory), save(dataDirectory), content({builtInPack()}),
       window(mode, content.read(fontFile).value_or("")), audio(content), providers(content),
       world({save, content, audio, device}, gameComponents(), std::random_device()()) {
+    window.setIcon(content.read(iconFile).value_or(""));
     loadScene(firstScene);
     world.step();
     if (sceneName() != firstScene)

@@ -3,11 +3,15 @@
 #include "engine/World.h"
 #include "engine/drawing/Atlas.h"
 #include "engine/drawing/Canvas.h"
+#include "engine/scenes/Scenes.h"
 #include "engine/widgets/Input.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace marvoni {
 namespace {
@@ -23,6 +27,13 @@ constexpr long mouse = -1;
 bool fellBackToNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+/// A scene change frees megabytes of pictures in pieces that the allocator would otherwise hold on to.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -59,8 +70,15 @@ void Window::showMessage(const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message.c_str(), nullptr);
 }
 
+void Window::setIcon(const std::string& svg) {
+    if (const Surface icon{IMG_Load_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1)})
+        SDL_SetWindowIcon(window, icon.get());
+}
+
 void Window::draw() {
     canvas->drawFrame();
+    if (std::exchange(scenesDrawn, world().scenes->changes()) != world().scenes->changes())
+        returnFreedMemory();
 }
 
 void Window::present() {

@@ -26,6 +26,7 @@ public:
     /// Passes on what has happened since the last call. While the game is in the background, this sleeps until it is
     /// back.
     void handleEvents();
+    void setIcon(const std::string& svg);
     bool wasClosed() const { return closed; }
 
     void draw();
@@ -49,6 +50,7 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Canvas> canvas;
+    int scenesDrawn = 0;
     bool closed = false;
     bool inBackground = false;
 };

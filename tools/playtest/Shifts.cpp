@@ -7,6 +7,7 @@
 #include "playtest/cook/Cook.h"
 #include "shift/Table.h"
 #include "shift/cards/UpgradeItems.h"
+#include "shift/kitchen/CookingItem.h"
 #include "shift/kitchen/OrderServingScript.h"
 
 #include <algorithm>
@@ -80,6 +81,12 @@ Ref<Table> openBusiestShift(Player& player, int restaurant) {
             return dish && dish->isReadyToServe() ? nullptr : target;
         },
         9);
+    for (const auto item : player.find<CookingItem>()) {
+        for (int portion = 0; portion < 2 && item && !item->occupiesStove && Player::canTap(item); ++portion) {
+            player.tap(item);
+            player.wait(secondsBetweenTaps);
+        }
+    }
     return table;
 }
 
