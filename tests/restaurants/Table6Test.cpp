@@ -2,6 +2,7 @@
 #include "KitchenTest.h"
 #include "engine/widgets/Image.h"
 #include "restaurants/table6/IceCup.h"
+#include "shift/kitchen/Maker.h"
 #include "tutorial/Tutorial.h"
 
 namespace marvoni {
@@ -69,6 +70,23 @@ TEST_F(BeachHut, FruitNeedsSyrupAndTakesTheColourLastPoured) {
     EXPECT_EQ(plate("Ice cup 2")->idOfProduct, "T6_C1");
     EXPECT_EQ(plate("Ice cup 1")->parentOfItems->lastChild()->image()->picture,
               the<CupFruit>("Table6 Banana")->redImages[0]);
+}
+
+TEST_F(BeachHut, ShavedIceLiesInTheTrayForASecondWhileTheMachineIgnoresTaps) {
+    startShift(6, 150, {{"T6_B1"}});
+    const auto shaver = the<Maker>("Ice shaver");
+    player.tap(shaver);
+    player.wait(8.3f);
+    EXPECT_TRUE(shaver->readyToServeItem->isShown());
+    EXPECT_FALSE(shaver->whileWorking.at(0)->isShown()) << "the crank has stopped";
+    player.tap(shaver);
+    player.wait(0.5f);
+    EXPECT_FALSE(plate("Ice cup 1")->isMainItemPlaced);
+
+    player.wait(0.5f);
+    EXPECT_TRUE(plate("Ice cup 1")->isMainItemPlaced);
+    EXPECT_FALSE(shaver->readyToServeItem->isShown());
+    EXPECT_FALSE(shaver->isWorking);
 }
 
 TEST_F(BeachHut, SeveralCupsOfIceMoveTheTutorialOnOneStep) {

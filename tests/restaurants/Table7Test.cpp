@@ -1,5 +1,6 @@
 // What is the dessert parlour's own: bowls of three scoops, on the worktop and in the order bubbles, and its cakes.
 #include "KitchenTest.h"
+#include "engine/widgets/Image.h"
 #include "shift/kitchen/PouringJug.h"
 
 #include <map>
@@ -35,6 +36,22 @@ TEST_F(Parlour, ABowlTakesThreeScoopsAndCountsEachFlavour) {
     const auto dish = bowl->parentOfItems;
     EXPECT_LT(dish->child(1)->position().x, dish->child(2)->position().x);
     EXPECT_LT(dish->child(2)->position().x, dish->child(3)->position().x);
+}
+
+TEST_F(Parlour, ToppingsDoNotHangWhereAScoopIsStillMissing) {
+    startShift(7, 190, {{"T7_A1"}});
+    const auto bowl = plate("Bowl 1");
+    add({"Mango Scoop", "Bowl Chocolate", "Candies"});
+    const auto chocolate = bowl->parentOfItems->child(1)->image();
+    const auto candies = bowl->parentOfItems->child(2);
+    EXPECT_LT(chocolate->fillAmount, 0.5f);
+    EXPECT_GT(candies->localPosition().y, 0);
+
+    add({"Mango Scoop"});
+    EXPECT_EQ(candies->localPosition(), Vec2{}) << "they sit on the second scoop";
+    EXPECT_LT(chocolate->fillAmount, 1);
+    add({"Mango Scoop"});
+    EXPECT_EQ(chocolate->fillAmount, 1);
 }
 
 TEST_F(Parlour, NothingOfABowlOrderStaysInThatFiguresNextBubble) {

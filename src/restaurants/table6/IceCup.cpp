@@ -19,9 +19,13 @@ void IceCup::describe(Schema<IceCup>& schema) {
 
 void IceCup::take(Ref<Food> item, const PlateRoute& route) {
     if (route.slot == syrupSlot)
-        for (const auto& fruit : iceAdons)
-            fruit->takeColourOf(*item);
+        UpgradeImageInCup(*item);
     Plate::take(item, route);
+}
+
+void IceCup::UpgradeImageInCup(const Food& syrup) {
+    for (const auto& fruit : iceAdons)
+        fruit->takeColourOf(syrup);
 }
 
 } // namespace marvoni

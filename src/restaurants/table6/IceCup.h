@@ -24,6 +24,9 @@ public:
 
     void take(Ref<Food> item, const PlateRoute& route) override;
     static void describe(Schema<IceCup>& schema);
+
+private:
+    void UpgradeImageInCup(const Food& syrup);
 };
 
 } // namespace marvoni

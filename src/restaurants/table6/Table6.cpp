@@ -1,6 +1,7 @@
 #include "restaurants/table6/Table6.h"
 
 #include "restaurants/table6/IceCup.h"
+#include "restaurants/table6/IceShaver.h"
 #include "shift/kitchen/KitchenRows.h"
 #include "shift/kitchen/TimerBubble.h"
 
@@ -62,8 +63,8 @@ void addCuttlefish(KitchenRows& rows) {
 
 void addShavedIce(KitchenRows& rows) {
     const Hints hints{{firstLevel, "T6_C1"}, {127, "T6_C2"}, {133, "T6_C3"}, {137, "T6_C4"}, {143, "T6_C5"}};
-    rows.maker({.name = "Table6_IceMaker", .upgradeKey = upgradeTable6IceMaker, .time = TIMER_OF_TABLE_6_ICE_MAKER, .hintOff = table6IceBlockClickToturial,
-                .workSound = &SoundManager::iceScrachingSound, .deliveryDelay = linger + 1, .instantDeliveryDelay = linger + 0.4f, .delivers = MakerRow::toPlates, .hints = hints});
+    rows.maker<IceShaver>({.name = "Table6_IceMaker", .upgradeKey = upgradeTable6IceMaker, .time = TIMER_OF_TABLE_6_ICE_MAKER, .hintOff = table6IceBlockClickToturial,
+                .workSound = &SoundManager::iceScrachingSound, .deliveryDelay = linger, .delivers = MakerRow::toPlates, .hints = hints});
     rows.cookingItem({.name = "Table6_Ice", .upgradeKey = upgradeTable6Ice, .price = PRICE_OF_TABLE_6_ICE, .ingredient = table6Ice});
     rows.addOn({.name = "Table6_RedFlavour", .parent = iceAddOns, .upgradeKey = upgradeTable6RedFlavour, .price = PRICE_OF_TABLE_6_RED_FLAVOUR, .ingredient = table6RedFlavour, .unlockDisplay = true});
     rows.addOn({.name = "Table6_PurpleFlavour", .parent = iceAddOns, .upgradeKey = upgradeTable6PurpleFlavour, .price = PRICE_OF_TABLE_6_PURPLE_FLAVOUR, .ingredient = table6PurpleFlavour, .unlockDisplay = true});
@@ -92,6 +93,7 @@ void addCoconut(KitchenRows& rows) {
 void registerTable6(Registry& registry) {
     registry.add<CupFruit, AdOns>("CupFruit");
     registry.add<IceCup, Plate>("IceCup");
+    registry.add<IceShaver, BatchMaker>("IceShaver");
     KitchenRows rows(registry, "Table6", {.addOnTapSound = true, .burntTapHidesHint = true});
     rows.group(riceAddOns, "Table6_AdOns");
     rows.group(iceAddOns, "Table6_AdOns");

@@ -1,6 +1,7 @@
 #include "restaurants/table7/IceCreamBowl.h"
 
 #include "engine/objects/Schema.h"
+#include "engine/widgets/Image.h"
 
 namespace marvoni {
 
@@ -10,13 +11,27 @@ constexpr int firstScoopIcon = 2;
 } // namespace
 
 void IceCreamBowl::describe(Schema<IceCreamBowl>& schema) {
-    schema.field("scoopPositions", &IceCreamBowl::scoopPositions);
+    schema.field("scoopPositions", &IceCreamBowl::scoopPositions)
+        .field("chocolateShown", &IceCreamBowl::chocolateShown)
+        .field("scoopUnderSlot", &IceCreamBowl::scoopUnderSlot)
+        .field("sunkenPosition", &IceCreamBowl::sunkenPosition);
 }
 
 void IceCreamBowl::arrange(Ref<Food> item, const PlateRoute& route) {
     Plate::arrange(item, route);
     if (route.slot == mainSlot)
         item->setLocalPosition(scoopPositions.at(itemsInSlot[mainSlot] - 1));
+    lastInSlot.at(route.slot) = item;
+    fitToppingsToScoops();
+}
+
+void IceCreamBowl::fitToppingsToScoops() {
+    const int scoops = itemsInSlot[mainSlot];
+    if (const auto chocolate = lastInSlot[chocolateSlot])
+        chocolate->image()->fillAmount = chocolateShown.at(scoops - 1);
+    for (int slot = 0; slot < std::ssize(scoopUnderSlot); ++slot)
+        if (const auto topping = lastInSlot.at(slot); topping && scoopUnderSlot[slot] > 0)
+            topping->setLocalPosition(scoops < scoopUnderSlot[slot] ? sunkenPosition : Vec2{});
 }
 
 void Table7Customer::describe(Schema<Table7Customer>& schema) {

@@ -72,7 +72,7 @@ void addBowls(KitchenRows& rows) {
         {.items = {"Table7_IceCreamStrabery"}, .slot = 2, .hints = hints},
         {.items = {"Table7_IceCreamCandies"}, .slot = 3, .hints = hints},
         {.items = {"Table7_IceCreamWaffer"}, .slot = 4, .hints = hints, .layer = -1},
-        {.items = {"Table7_IceCreamChocolate"}, .slot = 5, .hints = hints, .layer = 1}},
+        {.items = {"Table7_IceCreamChocolate"}, .slot = IceCreamBowl::chocolateSlot, .hints = hints, .layer = 1}},
         .squash = {1.2f, 0.7f}});
 }
 

@@ -105,8 +105,7 @@ void Maker::beginWork() {
 }
 
 Tween Maker::workingTime() {
-    const float delay = instantMaking ? row.instantDeliveryDelay.value_or(row.deliveryDelay) : row.deliveryDelay;
-    return animate(this, timeToMake + delay, [](float) {});
+    return animate(this, timeToMake + row.deliveryDelay, [](float) {});
 }
 
 void Maker::endWork() {

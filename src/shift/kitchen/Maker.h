@@ -37,8 +37,6 @@ struct MakerRow {
     std::vector<SoundEffect> endSounds{&SoundManager::fryingCompleteSound};
     /// The seconds between the end of the working time and the batch.
     float deliveryDelay = 0;
-    /// The same under instant cooking, where it differs.
-    std::optional<float> instantDeliveryDelay;
     Delivery delivers = toHolders;
     /// Sent once for each batch.
     Hints hints;
