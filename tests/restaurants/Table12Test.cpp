@@ -1,4 +1,5 @@
 #include "KitchenTest.h"
+#include "shift/kitchen/StoveManager.h"
 #include "tutorial/Tutorial.h"
 
 namespace marvoni {
@@ -9,6 +10,17 @@ protected:
     enum Unlock { fries = 2, chocolate = 3, toaster = 6, steak = 10 };
 
     Ref<ReadyToServeItemHolder> toastHolder() { return the<ReadyToServeItemHolder>("Toast holder 1"); }
+
+    /// The file names of the effects that a tap sets off at once.
+    Keys heardOnTapping(const std::string& name) {
+        player.audio.effects.clear();
+        player.tap(name);
+        Keys heard;
+        for (const std::string& path : player.audio.effects)
+            heard.push_back(path.substr(path.rfind('/') + 1));
+        std::ranges::sort(heard);
+        return heard;
+    }
 };
 
 TEST_F(Bakery, ToastWaitsInItsHolderUntilAnEggNeedsIt) {
@@ -56,6 +68,15 @@ TEST_F(Bakery, ABatchFillsTheFreePlatesAndMovesTheTutorialOnOneStep) {
     EXPECT_EQ(plate("Cake plate 2")->idOfProduct, "T12_B1");
     EXPECT_FALSE(plate("Cake plate 3")->isMainItemPlaced);
     EXPECT_EQ(Tutorial::instance->pointedAt, player.object("Table12 Chocolate"));
+}
+
+TEST_F(Bakery, OvensStartWithoutATapSoundAndInstantEggsOnlySizzle) {
+    startShift(12, 310, {{"T12_A1"}});
+    EXPECT_EQ(heardOnTapping("Table12 Cake Oven"), (Keys{"oven.ogg", "oven_door_close.ogg"}));
+    EXPECT_EQ(heardOnTapping("Raw cake 1"), Keys{"item_tap.ogg"}) << "the oven is busy";
+
+    table()->stoveManager->activeInstantCooking();
+    EXPECT_EQ(heardOnTapping("Table12 Egg"), (Keys{"grilling.ogg", "item_tap.ogg"}));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ void addBrinjal(KitchenRows& rows) {
 
     rows.stove({.name = "Table11_BrinjalStove", .takes = {"Table11_Brinjal"}, .unlockKey = unlockTable11BrinjalStove,
                 .cookTime = COOKING_TIME_OF_BRINJAL, .burnTime = BURNING_TIME_OF_BRINJAL, .noBurnLevel = 243, .hints = hints,
-                .startSounds = {&SoundManager::boilingSound}, .isSilentWhenInstant = true});
+                .workSound = &SoundManager::boilingSound, .startSounds = {}});
     rows.plate({.name = "Table11_BrinjalPlate", .unlockKey = unlockTable11BrinjalPlates, .ingredient = table11BrinjalPlate, .hintOff = table11BrinjalPlateTutorial, .routes = {
         {.items = {"Table11_Brinjal"}, .hints = hints},
         {.items = {"Table11_TomatoSauce"}, .slot = 1, .hints = {{249, "T11_A2"}}}}});
@@ -30,7 +30,8 @@ void addSkewers(KitchenRows& rows) {
     rows.cookingItem({.name = "Table11_SkewerOnion", .upgradeKey = UpgradeTable11skewerOnion, .price = SKEWER_ONION, .ingredient = table11skewerOnion, .unlockDisplay = true});
 
     rows.stove({.name = "Table11_SkewerStove", .takes = skewers, .unlockKey = unlockTable11skewerStove,
-                .cookTime = COOKING_TIME_OF_SKEWER_STOVE, .burnTime = BURNING_TIME_OF_SKEWER_STOVE, .noBurnLevel = 241, .hints = hints, .isSilentWhenInstant = true});
+                .cookTime = COOKING_TIME_OF_SKEWER_STOVE, .burnTime = BURNING_TIME_OF_SKEWER_STOVE, .noBurnLevel = 241, .hints = hints,
+                .workSound = &SoundManager::grillingSound, .startSounds = {}});
     rows.plate({.name = "Table11_SkewerPlate", .unlockKey = unlockTable11SkewerPlates, .ingredient = table11SkewerPlate, .hintOff = table11SkewerPlateTutorial, .routes = {
         {.items = skewers, .hints = hints}}});
 }

@@ -20,7 +20,7 @@ void addEggs(KitchenRows& rows) {
 
     rows.stove({.name = "Table12_EggStove", .takes = {"Table12_Egg"}, .unlockKey = unlockTable12EggStove,
                 .cookTime = COOKING_TIME_OF_TABLE_12_EGG_STOVE, .burnTime = BURNING_TIME_OF_TABLE_12_EGG_STOVE, .noBurnLevel = 281, .hints = hints,
-                .startSounds = {&SoundManager::fryingSound, &SoundManager::grillingSound}, .isSilentWhenInstant = true});
+                .workSound = &SoundManager::fryingSound});
     rows.maker({.name = "Table12_Toaster", .upgradeKey = UpgradeTable12Toaster, .time = TIMER_OF_TABLE_12_TOASTER, .hintOff = table12ToasterClickTutorial,
                 .workSound = &SoundManager::ovenDoorOpenSound, .deliveryDelay = 0.1f, .hints = {{299, "T12_A3"}}, .unlockDisplay = true});
     rows.holder({.name = "Table12_SliceHolder", .takes = {"Table12_Slice"}, .upgradeKey = UpgradeTable12Toaster});
@@ -33,7 +33,7 @@ void addEggs(KitchenRows& rows) {
 
 void addCakes(KitchenRows& rows) {
     const Hints hints{{281, "T12_B1"}, {291, "T12_B2"}, {301, "T12_B3"}, {311, "T12_B4"}};
-    rows.product<PlatedProduct>({.name = "Table12_Cake", .upgradeKey = UpgradeTable12CakeOven, .price = PRICE_OF_TABLE_12_CAKE, .ingredient = table12Cake, .hintOff = HintOff::onFirstTap});
+    rows.product<PlatedProduct>({.name = "Table12_Cake", .upgradeKey = UpgradeTable12CakeOven, .price = PRICE_OF_TABLE_12_CAKE, .ingredient = table12Cake, .hintOff = HintOff::onFirstTap, .rawTapSound = true});
     rows.group("Table12_CakeAdOns", "Table12_Adons");
     rows.addOn({.name = "Table12_Chocolate", .parent = "Table12_CakeAdOns", .upgradeKey = UpgradeTable12Chocolate, .price = PRICE_OF_TABLE_12_CHOCOLATE, .ingredient = table12Chocolate, .unlockDisplay = true, .dishKey = UpgradeTable12CakeOven});
     rows.addOn({.name = "Table12_Berries", .parent = "Table12_CakeAdOns", .upgradeKey = UpgradeTable12Berries, .price = PRICE_OF_TABLE_12_BERRIES, .ingredient = table12Berries, .unlockDisplay = true});
@@ -41,7 +41,7 @@ void addCakes(KitchenRows& rows) {
 
     rows.maker({.name = "Table12_CakeOven", .upgradeKey = UpgradeTable12CakeOven, .time = TIMER_OF_TABLE_12_CAKE_MAKER, .hintOff = HintOff::never, .workSound = &SoundManager::ovenSound,
                 .startSounds = {&SoundManager::ovenDoorCloseSound}, .endSounds = {&SoundManager::ovenDoorOpenSound, &SoundManager::fryingCompleteSound},
-                .delivers = MakerRow::toPlates, .hints = hints});
+                .delivers = MakerRow::toPlates, .hints = hints, .isSilentOnTap = true});
     rows.plate({.name = "Table12_CakePlate", .unlockKey = unlockTable12CakePlates, .ingredient = table12CakePlate, .hintOff = table12CakePlateTutorial, .routes = {
         {.items = {"Table12_Cake"}},
         {.items = {"Table12_Chocolate"}, .slot = 1, .hints = hints},
@@ -59,9 +59,9 @@ void addBrownies(KitchenRows& rows) {
 
     rows.maker({.name = "Table12_BrownyOven", .upgradeKey = upgradeTable12BrownyOven, .time = TIMER_OF_TABLE_12_BROWNY_MAKER, .hintOff = HintOff::onFirstTap, .workSound = &SoundManager::ovenSound,
                 .startSounds = {&SoundManager::ovenDoorCloseSound}, .endSounds = {&SoundManager::ovenDoorOpenSound, &SoundManager::fryingCompleteSound},
-                .delivers = MakerRow::toPlates, .hints = hints, .unlockDisplay = true});
+                .delivers = MakerRow::toPlates, .hints = hints, .unlockDisplay = true, .isSilentOnTap = true});
     rows.maker({.name = "Table12_Freezer", .upgradeKey = upgradeTable12IceCreamFreezer, .time = TIMER_OF_TABLE_12_FREEZER, .hintOff = HintOff::onFirstTap,
-                .workSound = &SoundManager::iceScrachingSound, .deliveryDelay = 0.1f, .hints = {{305, "T12_C3"}}, .unlockDisplay = true});
+                .workSound = &SoundManager::iceScrachingSound, .deliveryDelay = 0.1f, .hints = {{305, "T12_C3"}}, .unlockDisplay = true, .isSilentOnTap = true});
     rows.holder({.name = "Table12_IceCreamHolder", .takes = {"Table12_BrownyIceCream"}, .upgradeKey = upgradeTable12IceCreamFreezer});
     rows.plate({.name = "Table12_BrownyPlate", .unlockKey = unlockTable12BrownyPlates, .ingredient = table12BrownyPlate, .hintOff = table12BrownyPlateClickedToturial, .routes = {
         {.items = {"Table12_Browny"}},
@@ -78,7 +78,7 @@ void addPanDeMuerto(KitchenRows& rows) {
     rows.addOn({.name = "Table12_Cream", .parent = "Table12_PenderuertoAdOn", .upgradeKey = upgradeTable12Cream, .price = PRICE_OF_TABLE_12_CREAM, .ingredient = table12Cream, .unlockDisplay = true});
 
     rows.maker({.name = "Table12_Bhatti", .upgradeKey = unlockTable12PendermuertoBhatti, .time = TIMER_OF_TABLE_12_BHATTI, .hintOff = HintOff::onFirstTap,
-                .workSound = &SoundManager::ovenSound, .delivers = MakerRow::toPlates, .hints = hints});
+                .workSound = &SoundManager::ovenSound, .delivers = MakerRow::toPlates, .hints = hints, .isSilentOnTap = true});
     rows.plate({.name = "Table12_PendermuertoPlate", .unlockKey = unlockTable12PendermuertoPlates, .ingredient = table12PendermuertoPlate, .hintOff = table12PandermuertoPlateClickedToturial, .routes = {
         {.items = {"Table12_Penderutro"}},
         {.items = {"Table12_Fruits"}, .slot = 1, .hints = hints},

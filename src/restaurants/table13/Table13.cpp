@@ -19,7 +19,7 @@ void addSnails(KitchenRows& rows) {
     rows.addOn({.name = "Table13_Shimla", .parent = "Table13_Shelve_AdOn", .upgradeKey = UpgradeTable13Shimla, .price = PRICE_OF_TABLE_13_SHIMLA, .ingredient = table13Shimla, .unlockDisplay = true});
 
     rows.maker({.name = "Table13_ShelveAndCoverMaker", .upgradeKey = upgradeTable13Shelve_Cover_Maker, .time = TIMER_OF_TABLE_13_SHELVE_COVER_MAKER,
-                .workSound = &SoundManager::refigratorSound, .deliveryDelay = 0.1f, .hints = hints});
+                .workSound = &SoundManager::refigratorSound, .deliveryDelay = 0.1f, .hints = hints, .isSilentOnTap = true});
     rows.holder({.name = "Table13_ShelveHolder", .takes = {"Table13_Shelve"}, .upgradeKey = upgradeTable13Shelve_Cover_Maker, .lookKey = UpgradeTable13Shelve});
     rows.holder({.name = "Table13_CoverHolder", .takes = {"Table13_Cover"}, .upgradeKey = upgradeTable13Shelve_Cover_Maker, .lookKey = UpgradeTable13Cover});
     rows.stove({.name = "Table13_Shelve_Stove", .takes = {"Table13_Shelve"}, .unlockKey = upgradeTable13Shelve_Stove,
@@ -43,7 +43,7 @@ void addSavouryPies(Registry& registry, KitchenRows& rows) {
     rows.addOn({.name = "Table13_Chicken", .parent = "Table13_CupCakeAdOn", .upgradeKey = UpgradeTable13Chicken, .price = PRICE_OF_TABLE_13_CHICKEN, .ingredient = table13Chicken, .unlockDisplay = true, .isTopping = true});
 
     rows.maker({.name = "Table13_CupCakeOven", .upgradeKey = upgradeTable13CupCakeOven, .time = TIMER_OF_TABLE_13_CUP_CAKE_MAKER, .starts = MakerRow::whenFed, .hintOff = HintOff::never, .workSound = &SoundManager::ovenSound,
-                .startSounds = {&SoundManager::ovenDoorCloseSound}, .endSounds = {&SoundManager::ovenDoorOpenSound, &SoundManager::fryingCompleteSound}, .hints = hints, .fromLevel = 323});
+                .startSounds = {&SoundManager::ovenDoorCloseSound}, .endSounds = {&SoundManager::ovenDoorOpenSound, &SoundManager::fryingCompleteSound}, .hints = hints, .fromLevel = 323, .isSilentOnTap = true});
     addToppedProduct(registry, {.name = "Table13_CupCake", .upgradeKey = upgradeTable13CupCakeOven, .price = PRICE_OF_TABLE_13_CUPCAKE, .ingredient = table13CupCake, .hintOff = table13CupCakeClickedToturial, .unlockDisplay = true, .carrier = table13CupCakePlate},
                      {.slots = {{"Table13_CC_Musturd"}, {"Table13_Cream"}, {"Table13_Chicken"}}, .hints = hints, .takesToppingsOnItsWay = true});
     rows.holder({.name = "Table13_CupCakeHolder", .takes = {"Table13_CupCake"}, .upgradeKey = upgradeTable13CupCakeOven});
@@ -51,7 +51,7 @@ void addSavouryPies(Registry& registry, KitchenRows& rows) {
 
 void addTarts(KitchenRows& rows) {
     rows.maker({.name = "Table13_PieOven", .upgradeKey = upgradeTable13PieOven, .time = TIMER_OF_TABLE_13_PIE_MAKER, .starts = MakerRow::whenFed, .hintOff = HintOff::never,
-                .workSound = &SoundManager::boilingSound, .hints = {{326, "T13_C1"}}, .fromLevel = 326});
+                .workSound = &SoundManager::boilingSound, .hints = {{326, "T13_C1"}}, .fromLevel = 326, .isSilentOnTap = true});
     rows.product({.name = "Table13_Pie", .upgradeKey = upgradeTable13PieOven, .price = PRICE_OF_TABLE_13_PIE, .ingredient = table13Pie, .hintOff = table13CupCakeClickedToturial, .unlockDisplay = true, .carrier = table13PiePlate});
     rows.holder({.name = "Table13_PieHolder", .takes = {"Table13_Pie"}, .upgradeKey = upgradeTable13PieOven});
 }

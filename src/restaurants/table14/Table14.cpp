@@ -31,7 +31,7 @@ void addSteaks(Registry& registry, KitchenRows& rows) {
     rows.holder({.name = "Table14_SteakHolder", .takes = {"Table14_Steak"}, .upgradeKey = UpgradeTable14SteakMaker});
 
     rows.maker<EggPoacher>({.name = "Table14_EggMaker", .upgradeKey = UpgradeTable14EggMaker, .time = TIMER_OF_TABLE_14_EGG_MAKER, .starts = MakerRow::whenFed, .workSound = &SoundManager::ovenSound,
-                            .startSounds = {&SoundManager::ovenDoorCloseSound}, .endSounds = {&SoundManager::ovenDoorOpenSound, &SoundManager::fryingCompleteSound}, .hints = hints});
+                            .startSounds = {&SoundManager::ovenDoorCloseSound}, .endSounds = {&SoundManager::ovenDoorOpenSound, &SoundManager::fryingCompleteSound}, .hints = hints, .isSilentOnTap = true});
     rows.holder({.name = "Table14_EggHolder", .takes = {"Table14_Egg"}, .upgradeKey = UpgradeTable14EggMaker});
 }
 

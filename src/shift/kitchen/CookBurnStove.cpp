@@ -62,8 +62,8 @@ void CookBurnStove::playTutorial() {
 }
 
 void CookBurnStove::playStartSounds() {
-    if (isInstantCook && row.isSilentWhenInstant)
-        return;
+    if (!isInstantCook)
+        sounds().play(row.workSound);
     for (const SoundEffect effect : row.startSounds)
         sounds().play(effect);
 }

@@ -19,9 +19,10 @@ struct StoveRow {
     int noBurnLevel = 0;
     /// Sent when an item is done.
     Hints hints;
-    /// Heard when an item goes on.
+    /// Heard when an item goes on, but not under instant cooking.
+    SoundEffect workSound = nullptr;
+    /// Heard when an item goes on, in any case.
     std::vector<SoundEffect> startSounds{&SoundManager::grillingSound};
-    bool isSilentWhenInstant = false;
     /// A stove that is not bought yet shows only once a level has unlocked it.
     bool unlockDisplay = false;
     /// The levels that must have been won before it opens at all.

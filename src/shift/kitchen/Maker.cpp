@@ -67,7 +67,8 @@ void Maker::startByHand() {
     if (isWorking || isLocked)
         return;
     hideHint(row.hintOff);
-    sounds().itemTapSound();
+    if (!row.isSilentOnTap)
+        sounds().itemTapSound();
     playClickClip();
     startMaker();
 }

@@ -44,6 +44,8 @@ struct MakerRow {
     bool unlockDisplay = false;
     /// On levels before this one it is not there, even when they are replayed.
     int fromLevel = 0;
+    /// Starting it by hand makes no tap sound.
+    bool isSilentOnTap = false;
 };
 
 class Maker : public KitchenObject {

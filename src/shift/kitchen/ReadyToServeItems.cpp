@@ -1,6 +1,7 @@
 #include "shift/kitchen/ReadyToServeItems.h"
 
 #include "core/GameEconomy.h"
+#include "core/SoundManager.h"
 #include "engine/objects/Schema.h"
 #include "engine/widgets/Image.h"
 #include "shift/Table.h"
@@ -39,6 +40,8 @@ void ReadyToServeItems::onTap() {
         OrderServingScript::onTap();
         return;
     }
+    if (row.rawTapSound)
+        sounds().itemTapSound();
     playClickClip();
     maker->startByHand();
 }

@@ -20,6 +20,8 @@ struct ProductRow {
     bool unlockDisplay = false;
     /// The key of the plate that it comes on, if its recipes name one.
     Key carrier;
+    /// Every tap on its raw item is heard, even while the machine is busy.
+    bool rawTapSound = false;
 };
 
 class ReadyToServeItems : public OrderServingScript {
