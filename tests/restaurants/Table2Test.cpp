@@ -69,6 +69,20 @@ TEST_F(FishShack, AGlassIsServedOnceAndOneThatComesBackWhileTheJugIsBusyIsNotFor
     EXPECT_EQ(first->idOfProduct, "T2_D1");
 }
 
+TEST_F(FishShack, UnderAutoServeAFullGlassWaitsForWhoeverOrdersItLater) {
+    startShift(2, 30, {{"T2_A1"}, {"T2_A1"}, {"T2_D1", "T2_A1"}});
+    table()->activePowerUp(4);
+    ASSERT_TRUE(player.waitUntil([&] { return glass(1)->isFilled; }));
+    player.wait(2);
+    ASSERT_TRUE(glass(1)->isFilled);
+
+    awaitCustomers(3);
+    player.wait(3);
+    EXPECT_FALSE(glass(1)->isFilled);
+    for (const auto& each : player.find<Customer>())
+        EXPECT_EQ(std::ranges::count(each->orderID, "T2_D1"), 0);
+}
+
 TEST_F(FishShack, SlicesWaitInTheTrayForAnOctopusAndACutOnlyFillsItsFreePlaces) {
     startShift(2, 30, {{"T2_B1"}});
     cut();

@@ -150,6 +150,20 @@ TEST_F(Cantina, EachToppingGoesToTheFirstPieThatLacksIt) {
     EXPECT_EQ(player.find("Table3_Cream").size(), 3u);
 }
 
+TEST_F(Cantina, CreamOnAPieLooksAsFineAsTheOvenAndAChickenOnTheBoardAsItsOwnCard) {
+    setSaved(upgradeTable3PieMaker, 2);
+    setSaved(upgradeTable3Cream, 1);
+    setSaved(upgradeTable3Chicken, 2);
+    startShift(3, 70, {{"T3_E1"}});
+    bakePies();
+    player.tap("Table3 Cream");
+    EXPECT_EQ(pie(1)->lastChild()->image()->picture, the<Item>("Table3 Cream")->upgrade2Images.front());
+
+    const auto chicken = make("Table3 Steamer", "Chicken holder 1").as<Item>();
+    EXPECT_EQ(chicken->image()->picture, chicken->itemUpgradeRaw.at(2));
+    EXPECT_EQ(chicken->itemInPlateImage, chicken->itemUpgradeInPlate.at(0));
+}
+
 TEST_F(Cantina, AnIceCreamTakesOneToppingEvenOnItsWayButAPieMustArriveFirst) {
     startShift(3, 70, {{"T3_E1"}});
     const auto iceCream = make("Table3 Ice Cream Maker", "Cup holder 1").as<ToppedProduct>();
