@@ -115,6 +115,8 @@ TEST_F(EndOfShift, EachPurchaseOfCustomersBringsExactlyTheLastFourAgain) {
         EXPECT_EQ(stored("Being Lazy"), lazyBefore);
         EXPECT_TRUE(player.sees("Out of Customers!"));
         player.tap("Offer/Accept");
+        // Nothing is left over of the last schedule, so nobody joins the first before the new one's second is due.
+        EXPECT_FALSE(player.waitUntil([&] { return seated().size() > 1; }, 8));
     }
     awaitDialog("Failure");
     EXPECT_EQ(stored("Being Lazy"), 13);

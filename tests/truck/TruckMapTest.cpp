@@ -66,7 +66,12 @@ TEST_F(TruckMap, LeadsFromTheMainMapThroughALevelAndBack) {
 }
 
 TEST_F(TruckMap, ReopensItsOwnReplaysButNotARestaurants) {
+    // Asked for in an earlier run, whose bundle is gone.
+    player.save().setInt(shouldTargetScreenOn, 1);
+    player.save().setString(activeSceneName, "MG Table");
     openRoad();
+    EXPECT_FALSE(isOpen("Target screen"));
+    player.save().setInt(shouldTargetScreenOn, 0);
     startLevel("1");
     standIdle(player);
     player.wait(1);
