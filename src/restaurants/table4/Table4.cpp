@@ -62,7 +62,7 @@ void addCoffee(KitchenRows& rows) {
 
 void addCookiesAndPastries(KitchenRows& rows) {
     rows.maker({.name = "Table4_CookiesOven", .upgradeKey = upgradeTable4CookiesOven, .time = TIMER_OF_TABLE_4_COOKIES_MAKER, .starts = MakerRow::whenFed, .hintOff = HintOff::never, .workSound = &SoundManager::ovenSound,
-                .startSounds = {&SoundManager::ovenDoorCloseSound}, .endSounds = {&SoundManager::ovenDoorOpenSound, &SoundManager::fryingCompleteSound}});
+                .startSounds = {&SoundManager::ovenDoorCloseSound}, .endSounds = {&SoundManager::ovenDoorOpenSound, &SoundManager::fryingCompleteSound}, .isSilentOnTap = true});
     rows.product({.name = "Table4_Cookies", .upgradeKey = upgradeTable4CookiesOven, .price = PRICE_OF_TABLE_4_Cookies, .ingredient = table4Cookies, .hintOff = table4CookiesTutorial, .unlockDisplay = true});
     rows.holder({.name = "Table4_CookiesHolder", .takes = {"Table4_Cookies"}, .upgradeKey = upgradeTable4CookiesOven, .hints = {{Hint::anyLevel, "T4_C1_CLICK"}}});
     rows.product<PastrySource>({.name = "Table4_Pestries", .upgradeKey = upgradeTable4Pestries, .price = PRICE_OF_TABLE_4_Pestries, .ingredient = table4Pestries, .hintOff = table4PestriesClickedToturial, .unlockDisplay = true});
