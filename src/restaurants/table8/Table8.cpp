@@ -55,7 +55,7 @@ void addSoup(KitchenRows& rows) {
 void addCones(KitchenRows& rows) {
     const Hints hints{{203, "T8_A1"}, {209, "T8_A2"}, {212, "T8_A3"}};
     rows.maker({.name = "Table8_ConeMaker", .upgradeKey = upgradeTable8ConeMaker, .time = TIMER_OF_TABLE_8_CONE_MAKER, .starts = MakerRow::whenFed, .hintOff = HintOff::never,
-                .workSound = &SoundManager::ovenSound, .delivers = MakerRow::toPlates, .hints = hints});
+                .workSound = &SoundManager::ovenSound, .delivers = MakerRow::toPlates, .hints = hints, .isSilentOnTap = true});
     rows.product<PlatedProduct>({.name = "Table8_Cone", .upgradeKey = upgradeTable8ConeMaker, .price = PRICE_OF_TABLE_8_CONE, .ingredient = table8Cone, .hintOff = table8ConeFirnanceClickToturial, .unlockDisplay = true});
 
     rows.maker({.name = "Table8_IceCreamADonMaker", .upgradeKey = upgradeTable8IceCreamFreezer, .time = TIMER_OF_TABLE_8_ICECREAM_FREEZER,
