@@ -79,6 +79,15 @@ TEST_F(SushiBar, ABatchOfRiceMovesTheTutorialOnByOneStep) {
     EXPECT_EQ(Tutorial::instance->pointedAt, player.object("Rice 1 holders/Holder 1"));
 }
 
+TEST_F(SushiBar, ABatchThatBringsNoWhiteRiceLeavesTheTutorialWhereItIs) {
+    openWithRice("T11_C2", 247);
+    player.tap(rice(2));
+    player.tap("Rice maker");
+    player.wait(8);
+    ASSERT_TRUE(rice(2));
+    EXPECT_EQ(Tutorial::instance->pointedAt, player.object("Rice 1 holders/Holder 1"));
+}
+
 TEST_F(SushiBar, TheBrinjalIsCoveredExactlyWhileItCooks) {
     startShift(11, 270, {{"T11_A1"}});
     const auto cap = player.object("Brinjal pan 1/Cap");

@@ -236,6 +236,24 @@ TEST_F(Grill, AutoServeWaitsHalfASecondAfterTheLastPlacement) {
     EXPECT_EQ(openOrders(), (Keys{"T1_A1", "Order Served"}));
 }
 
+TEST_F(Grill, OneTapBesideAnOfferOfAutoServeDoesNotThrowAPlateAway) {
+    open({{"T1_D1", "T1_C1"}});
+    table()->activePowerUp(PowerUp::autoServe);
+    const auto dish = steakPlate();
+    grillSteak();
+    player.wait(0.3f);
+    player.tap(dish);
+    player.wait(1);
+    ASSERT_EQ(dish->idOfProduct, "T1_A1") << "tapped just before the offer";
+
+    player.tap("Table1 Lettuce");
+    player.wait(0.7f);
+    player.tap(dish);
+    ASSERT_FALSE(dish->isInFlight) << "tapped just after it";
+    player.tap(dish);
+    EXPECT_TRUE(dish->isInFlight);
+}
+
 TEST_F(Grill, AnItemStaysHiddenUntilItsLevelAndSparklesOnlyThen) {
     const auto tomato = [&] { return the<Item>("Table1 Tomato"); };
     unlockItems = {};

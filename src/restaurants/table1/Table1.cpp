@@ -42,7 +42,7 @@ void addJuice(KitchenRows& rows) {
 }
 
 void addCake(KitchenRows& rows) {
-    rows.maker<FrameCutMaker>({.name = "Table1_CakeMaker", .upgradeKey = upgradeTable1CakeMaker, .time = TIMER_OF_TABLE_1_CAKE_MAKER, .instantTime = 1});
+    rows.maker<FrameCutMaker>({.name = "Table1_CakeMaker", .upgradeKey = upgradeTable1CakeMaker, .time = TIMER_OF_TABLE_1_CAKE_MAKER, .instantTime = 1, .startSounds = {&SoundManager::itemTapSound}});
     rows.product({.name = "Table1_Cake", .upgradeKey = upgradeTable1CakeMaker, .price = PRICE_OF_TABLE_1_CAKE, .ingredient = table1Cake, .hintOff = cakePlateToturial});
     rows.holder({.name = "Tabl1_CakeHolder", .takes = {"Table1_Cake"}, .upgradeKey = upgradeTable1CakeMaker, .hints = {{Hint::anyLevel, "T1_C1_Click"}}});
 }

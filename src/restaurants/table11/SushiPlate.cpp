@@ -11,9 +11,7 @@ void SushiTopping::describe(Schema<SushiTopping>& schema) {
 }
 
 void SushiTopping::layOn(const std::string& rice) {
-    const auto& itemInPlateImages = upgradeNumber == 2   ? upgrade3PlateSprites
-                                    : upgradeNumber == 1 ? upgrade2PlateSprites
-                                                         : itemUpgradeInPlate;
+    const auto& itemInPlateImages = forLevel(upgradeNumber, itemUpgradeInPlate, upgrade2PlateSprites, upgrade3PlateSprites);
     itemInPlateImage = itemInPlateImages.at(rice == table11Rice1 ? 0 : rice == table11Rice2 ? 1 : 2);
     nameOfItem += rice;
 }

@@ -26,17 +26,17 @@ void BatchMaker::startMaker() {
 }
 
 void BatchMaker::deliverBatch() {
-    bool anyDelivered = false;
+    bool isHintDue = false;
     for (int copyNumber = 0; copyNumber < copiesToMake; ++copyNumber) {
         for (const auto& product : products()) {
             const Ref<Food> copy = makeCopy(product, copyNumber);
-            if (deliver(copy))
-                anyDelivered = true;
-            else
+            if (!deliver(copy))
                 copy->destroyNow();
+            else if (product == readyToServeItem)
+                isHintDue = true;
         }
     }
-    if (anyDelivered)
+    if (isHintDue)
         sendHint(row.hints);
 }
 
@@ -74,9 +74,7 @@ void FrameCutMaker::endWork() {
 }
 
 Routine FrameCutMaker::cut() {
-    const auto& frames = unlockNumber == 2   ? cake3CuttAnimation
-                         : unlockNumber == 1 ? cake2CuttAnimation
-                                             : cake1CuttAnimation;
+    const auto& frames = forLevel(unlockNumber, cake1CuttAnimation, cake2CuttAnimation, cake3CuttAnimation);
     const int limmitOfCutting = framesPerCopy * copiesToMake;
     for (int shown = 0; shown < limmitOfCutting; ++shown) {
         if (counterOfCake >= std::ssize(frames))

@@ -101,7 +101,7 @@ Routine CookBurnStove::burn() {
     if (isTutorialLevel || noBurnMode)
         co_return;
     co_await timer->countBurning(timeOfStoveForBurn);
-    co_await scaleTo(timer, timer->restScale, TimerBubble::lingerTime);
+    co_await scaleTo(timer, TimerBubble::startScale, TimerBubble::lingerTime);
 
     timer->reset();
     if (!itemOnStove)

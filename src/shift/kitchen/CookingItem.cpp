@@ -26,7 +26,7 @@ void CookingItem::describe(Schema<CookingItem>& schema) {
 
 void CookingItem::upgradeItems() {
     Item::upgradeItems();
-    imagesTransforamtion = upgradeNumber == 2 ? upgraded2Images : upgradeNumber == 1 ? Upgraded1Images : Upgraded0mages;
+    imagesTransforamtion = forLevel(upgradeNumber, Upgraded0mages, Upgraded1Images, upgraded2Images);
 }
 
 void CookingItem::onTap() {

@@ -26,8 +26,7 @@ void Item::upgradeItems() {
     nameOfItem = row.ingredient;
     setPrice();
 
-    const int dishLevel = upgradeLevel(row.dishKey);
-    const auto& forDish = dishLevel == 2 ? upgrade2Images : dishLevel == 1 ? upgrade1Images : itemUpgradeInPlate;
+    const auto& forDish = forLevel(upgradeLevel(row.dishKey), itemUpgradeInPlate, upgrade1Images, upgrade2Images);
     itemInPlateImage = pictureAt(forDish.empty() ? itemUpgradeInPlate : forDish, upgradeNumber);
     image()->picture = pictureAt(itemUpgradeRaw, upgradeNumber);
     for (const auto& look : getAllInChildren<UpgradeLook>())

@@ -38,7 +38,7 @@ struct MakerRow {
     /// The seconds between the end of the working time and the batch.
     float deliveryDelay = 0;
     Delivery delivers = toHolders;
-    /// Sent once for each batch.
+    /// Sent once for each batch in which its first product finds room.
     Hints hints;
     /// Hidden until a level unlocks it.
     bool unlockDisplay = false;

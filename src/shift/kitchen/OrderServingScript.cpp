@@ -75,6 +75,8 @@ void OrderServingScript::addIngredient(const Food& ingredient) {
 }
 
 void OrderServingScript::countTowardsBin() {
+    if (isServingItself)
+        return;
     doubleTapCorouitne.stop();
     if (++doubleTap > 1)
         throwAway();
@@ -86,7 +88,11 @@ void OrderServingScript::serveSoon() {
     if (!isAutoServeOn || isInFlight || !isReadyToServe())
         return;
     autoServeCoroutine.stop();
-    autoServeCoroutine = after(autoServeDelay, [this] { serveOrder(); });
+    autoServeCoroutine = after(autoServeDelay, [this] {
+        isServingItself = true;
+        serveOrder();
+        isServingItself = false;
+    });
 }
 
 void OrderServingScript::setTrail(bool on) {

@@ -16,7 +16,7 @@ public:
     bool isServed = false;
     bool isSentToCustomer = false;
     bool isAutoServeOn = false;
-    /// Offers in the last half second that nobody took up.
+    /// Taps in the last half second that nobody took up.
     int doubleTap = 0;
 
     int price() const override { return priceOfServingItem; }
@@ -41,7 +41,7 @@ public:
 protected:
     /// Adds an ingredient and its price, and looks the dish up again.
     void addIngredient(const Food& ingredient);
-    /// The second unwanted offer within half a second throws it away.
+    /// The second unwanted tap within half a second throws it away. The offers of auto-serve do not count.
     void countTowardsBin();
     /// Under auto-serve, offers it in half a second, unless this is called again before that.
     void serveSoon();
@@ -51,6 +51,7 @@ private:
 
     RoutineHandle doubleTapCorouitne;
     RoutineHandle autoServeCoroutine;
+    bool isServingItself = false;
     Ref<Object> homeParent;
     int homeIndex = 0;
     Vec2 homePosition;

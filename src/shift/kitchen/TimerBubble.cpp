@@ -17,7 +17,7 @@ void TimerBubble::describe(Schema<TimerBubble>& schema) {
 void TimerBubble::countWork(float seconds) {
     showEmpty(cooking);
     popUp();
-    fillTo(fillImage(), 1, seconds).then([this] { scaleTo(this, restScale, lingerTime).then([this] { hide(); }); });
+    fillTo(fillImage(), 1, seconds).then([this] { scaleTo(this, startScale, lingerTime).then([this] { hide(); }); });
 }
 
 void TimerBubble::countCooking(float seconds) {
@@ -33,7 +33,7 @@ Tween TimerBubble::countBurning(float seconds) {
 void TimerBubble::reset() {
     killAnimations(fillImage());
     killAnimations(this);
-    setScale(restScale);
+    setScale(startScale);
     hide();
 }
 

@@ -15,8 +15,9 @@ public:
     float peakScale = 0.8f;
     float restScale = 0.7f;
 
-    /// How long a full bubble lingers.
+    /// A full bubble lingers for this long, going back to the scale that it starts from.
     static constexpr float lingerTime = 0.1f;
+    static constexpr float startScale = 0.7f;
 
     /// A machine's run: pops up, fills, and hides itself.
     void countWork(float seconds);

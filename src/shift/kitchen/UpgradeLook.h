@@ -14,6 +14,12 @@ int upgradeLevel(Key key);
 /// A level's entry. A list of one serves every level, and an empty one gives no picture.
 Picture pictureAt(const std::vector<Picture>& pictures, int level);
 
+/// The one of three things that belongs to the level.
+template <class T>
+const T& forLevel(int level, const T& plain, const T& fine, const T& finest) {
+    return level == 2 ? finest : level == 1 ? fine : plain;
+}
+
 /// A part of a device that looks finer as the device is upgraded: a door, a stand, a stream of juice. It may sit on
 /// the device, below it or on its parent.
 class UpgradeLook : public Component {
