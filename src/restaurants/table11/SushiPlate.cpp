@@ -11,7 +11,8 @@ void SushiTopping::describe(Schema<SushiTopping>& schema) {
 }
 
 void SushiTopping::layOn(const std::string& rice) {
-    const auto& itemInPlateImages = forLevel(upgradeNumber, itemUpgradeInPlate, upgrade2PlateSprites, upgrade3PlateSprites);
+    const auto& itemInPlateImages =
+        forLevel(upgradeNumber, itemUpgradeInPlate, upgrade2PlateSprites, upgrade3PlateSprites);
     itemInPlateImage = itemInPlateImages.at(rice == table11Rice1 ? 0 : rice == table11Rice2 ? 1 : 2);
     nameOfItem += rice;
 }
