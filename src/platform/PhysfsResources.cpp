@@ -1,5 +1,8 @@
 #include "platform/PhysfsResources.h"
 
+#include <unistd.h>
+#include <sys/mman.h>
+#include <fcntl.h>
 #include <algorithm>
 #include <memory>
 #include <physfs.h>
@@ -9,6 +12,8 @@ namespace marvoni {
 namespace {
 
 constexpr int afterTheOthers = 1;
+/// A damaged zip may claim any size.
+constexpr PHYSFS_sint64 largestFile = 256 << 20;
 
 std::string lastError() {
     return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
@@ -31,22 +36,39 @@ void collectFiles(const std::string& prefix, std::vector<std::string>& found) {
     }
 }
 
-/// A reader of bytes in memory, which stay there for as long as any reader of them does. PhysicsFS has its own, but
-/// that of version 3.0 leaks a little at every unmount.
+/// Bytes in memory, which stay there for as long as any copy of this does.
+struct SharedBytes : std::string_view {
+    std::shared_ptr<const void> owner;
+};
+
+/// Empty for a directory, and for what cannot be read.
+SharedBytes mapFile(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return {};
+    const std::size_t size = lseek(file, 0, SEEK_END);
+    void* const start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+    close(file);
+    if (start == MAP_FAILED)
+        return {};
+    return {{static_cast<const char*>(start), size}, {start, [size](void* mapped) { munmap(mapped, size); }}};
+}
+
+/// PhysicsFS has a reader of memory too, but that of version 3.0 leaks a little at every unmount.
 struct MemoryReader {
-    std::shared_ptr<const std::string> bytes;
+    SharedBytes bytes;
     std::size_t position = 0;
 
     static MemoryReader& of(PHYSFS_Io* io) { return *static_cast<MemoryReader*>(io->opaque); }
 
     static PHYSFS_sint64 read(PHYSFS_Io* io, void* buffer, PHYSFS_uint64 size) {
-        const std::size_t copied = of(io).bytes->copy(static_cast<char*>(buffer), size, of(io).position);
+        const std::size_t copied = of(io).bytes.copy(static_cast<char*>(buffer), size, of(io).position);
         of(io).position += copied;
         return copied;
     }
 
     static int seek(PHYSFS_Io* io, PHYSFS_uint64 position) {
-        if (position > of(io).bytes->size())
+        if (position > of(io).bytes.size())
             return 0;
         of(io).position = position;
         return 1;
@@ -57,16 +79,24 @@ struct MemoryReader {
         delete io;
     }
 
-    static PHYSFS_Io* open(std::shared_ptr<const std::string> bytes) {
+    static PHYSFS_Io* open(SharedBytes bytes) {
         return new PHYSFS_Io{.opaque = new MemoryReader{std::move(bytes)},
                              .read = read,
                              .seek = seek,
                              .tell = [](PHYSFS_Io* io) -> PHYSFS_sint64 { return of(io).position; },
-                             .length = [](PHYSFS_Io* io) -> PHYSFS_sint64 { return of(io).bytes->size(); },
+                             .length = [](PHYSFS_Io* io) -> PHYSFS_sint64 { return of(io).bytes.size(); },
                              .duplicate = [](PHYSFS_Io* io) { return open(of(io).bytes); },
                              .destroy = destroy};
     }
 };
+
+bool mountFromMemory(const std::string& name, SharedBytes bytes) {
+    PHYSFS_Io* reader = MemoryReader::open(std::move(bytes));
+    const bool mounted = PHYSFS_mountIo(reader, name.c_str(), nullptr, afterTheOthers);
+    if (!mounted)
+        reader->destroy(reader);
+    return mounted;
+}
 
 /// PhysicsFS picks the archive format by this name's ending, and unmounts by the whole of it.
 std::string mountName(const std::string& bundle) {
@@ -92,18 +122,19 @@ PhysfsResources::~PhysfsResources() {
 }
 
 void PhysfsResources::mount(const std::string& directoryOrZip) {
-    if (!PHYSFS_mount(directoryOrZip.c_str(), nullptr, afterTheOthers))
+    // Left to itself, PhysicsFS reads a zip's directory from the disk a few bytes at a time.
+    const SharedBytes zip = mapFile(directoryOrZip);
+    if (zip.empty() ? !PHYSFS_mount(directoryOrZip.c_str(), nullptr, afterTheOthers)
+                    : !mountFromMemory(directoryOrZip, zip))
         throw std::runtime_error("cannot read the game's content from " + directoryOrZip + ": " + lastError());
     ++changes;
 }
 
 bool PhysfsResources::mountBundle(const std::string& name, std::string bytes) {
     unmountBundle(name);
-    PHYSFS_Io* reader = MemoryReader::open(std::make_shared<const std::string>(std::move(bytes)));
-    if (!PHYSFS_mountIo(reader, mountName(name).c_str(), nullptr, afterTheOthers)) {
-        reader->destroy(reader);
+    const auto kept = std::make_shared<const std::string>(std::move(bytes));
+    if (!mountFromMemory(mountName(name), {*kept, kept}))
         return false;
-    }
     ++changes;
     return true;
 }
@@ -122,7 +153,7 @@ std::optional<std::string> PhysfsResources::read(const std::string& path) const 
         return std::nullopt;
     const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(PHYSFS_openRead(path.c_str()), PHYSFS_close);
     const PHYSFS_sint64 size = file ? PHYSFS_fileLength(file.get()) : -1;
-    if (size < 0)
+    if (size < 0 || size > largestFile)
         return std::nullopt;
     std::string bytes(size, '\0');
     if (PHYSFS_readBytes(file.get(), bytes.data(), size) != size)
