@@ -50,6 +50,7 @@ public:
         store = prepare("INSERT OR REPLACE INTO saved (key, value) VALUES (?1, ?2)");
         erase = prepare("DELETE FROM saved WHERE key = ?1");
         loaded = readAll();
+        checkStructure();
         sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
 
@@ -100,6 +101,13 @@ private:
         return read;
     }
 
+    /// Some damage leaves every value readable, and shows only in the writes that fail or go astray afterwards.
+    void checkStructure() {
+        const Statement verdict = prepare("SELECT 1 FROM pragma_integrity_check(1) WHERE integrity_check = 'ok'");
+        if (check(sqlite3_step(verdict.get())) != SQLITE_ROW)
+            throw SqliteError(SQLITE_CORRUPT, "its structure is damaged");
+    }
+
     void writeOne(const std::string& key, const Value* value) {
         sqlite3_stmt* statement = value ? store.get() : erase.get();
         const auto bindText = [&](int index, const std::string& text) {
@@ -130,8 +138,13 @@ SqliteSavedValues::SqliteSavedValues(const std::string& directory) {
             throw SaveInUse("Marvoni is already running.");
         if (!error.meansDamage())
             throw std::runtime_error("cannot keep a save in " + directory + ": " + error.what());
-        logWarning(std::string("the save cannot be read (") + error.what() + "); it is kept as " + setAside(file));
-        database = std::make_unique<Database>(file, values);
+        logWarning(std::string("the save is damaged (") + error.what() + "); it is kept as " + setAside(file));
+        Database::Values none;
+        database = std::make_unique<Database>(file, none);
+        // If it could be read to its end nonetheless, the player keeps what it held.
+        for (const auto& [key, value] : values)
+            changed.insert(key);
+        commit();
     }
 }
 
