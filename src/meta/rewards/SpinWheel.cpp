@@ -25,6 +25,20 @@ constexpr Prize prizes[] = {
     {1, SET_GET_TOTAL_BOOST_NO_BURN},      {1, SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY},
 };
 
+/// The sector of a spin that is paid for and not claimed yet. It is saved with the payment, so that nothing loses it.
+constexpr Key unclaimedSector = "UnclaimedSpinWheelSector";
+
+bool isPrizeOwed() {
+    return saved().has(unclaimedSector);
+}
+
+void grantPrize() {
+    const int sector = saved().getInt(unclaimedSector, -1);
+    saved().remove(unclaimedSector);
+    if (sector >= 0 && sector < std::ssize(prizes))
+        economy().add(prizes[sector].stock, prizes[sector].amount);
+}
+
 // A spin is a run of jumps that come ever more slowly.
 constexpr int jumps = 135;
 constexpr float angleBeforeJumps = 20000;
@@ -58,6 +72,8 @@ void SpinWheel::describe(Schema<SpinWheel>& schema) {
 }
 
 void SpinWheel::onStart() {
+    // The game may have been killed during a spin.
+    grantPrize();
     scaleTo(parent(), 1, 2).ease(Ease::outBounce);
     beckoning = punchScale(spinButton, 0.3f, 3, 1).ease(Ease::inElastic).loops(Tween::forever);
     priceText->setNumber(priceOFSpinWheel);
@@ -92,7 +108,7 @@ void SpinWheel::makeReadySpinWheel() {
     cooldown.end();
     setCanSpin(true);
     // During a spin the dialog is either open already or has made way for the claim panel.
-    if (!prizeIsOwed)
+    if (!isPrizeOwed())
         open();
 }
 
@@ -121,11 +137,11 @@ bool SpinWheel::payForSpin() {
 }
 
 void SpinWheel::Spin() {
-    if (prizeIsOwed || !payForSpin())
+    if (isPrizeOwed() || !payForSpin())
         return;
     const int sectors = std::ssize(prize_Sprites);
     itemNumber = randomInt(0, sectors);
-    prizeIsOwed = true;
+    saved().setInt(unclaimedSector, itemNumber);
     startChain(SpinTheWheel(360 / sectors * itemNumber + extraTurns * 360));
     sounds().spiningSound();
     beckoning.rewind();
@@ -150,14 +166,9 @@ void SpinWheel::openReawdDialogueForClaim() {
     ui->showDialogue(ClaimingPanel);
 }
 
-void SpinWheel::grantPrize() {
-    if (std::exchange(prizeIsOwed, false) && itemNumber < std::ssize(prizes))
-        economy().add(prizes[itemNumber].stock, prizes[itemNumber].amount);
-}
-
 void SpinWheel::AssignItemToUser() {
     // Not before the wheel has finished closing, or that would hide it again for good.
-    if (!prizeIsOwed || wheel->isActive())
+    if (!isPrizeOwed() || wheel->isActive())
         return;
     grantPrize();
     ui->updateBoosterText();

@@ -51,15 +51,12 @@ private:
     bool payForSpin();
     Routine SpinTheWheel(float finalAngle);
     void openReawdDialogueForClaim();
-    void grantPrize();
 
     StoredCountdown cooldown{isTimerRunningForSpinWheel, spinWheelTimeInMiliSecondsToStore, spinWheelTimeToStore};
     RoutineHandle ticking;
     Tween beckoning;
     bool canSpin = false;
     int itemNumber = 0;
-    /// From the moment a spin is paid for until its prize is granted.
-    bool prizeIsOwed = false;
 };
 
 } // namespace marvoni
