@@ -5,6 +5,7 @@
 #include "core/keys/Achievements.h"
 #include "engine/Stage.h"
 #include "engine/objects/Component.h"
+#include "core/SavedCount.h"
 
 namespace marvoni {
 
@@ -31,7 +32,7 @@ public:
 
     int get(const AchievementCounter& counter) const { return saved().getInt(counter.key); }
     void add(const AchievementCounter& counter, int amount = 1) const {
-        saved().setInt(counter.key, get(counter) + amount);
+        addToSaved(counter.key, amount);
     }
 
     void onCreate() override { becomeInstance(instance); }

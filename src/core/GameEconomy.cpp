@@ -5,6 +5,7 @@
 #include "engine/Stage.h"
 #include "engine/content/Data.h"
 #include "engine/objects/Schema.h"
+#include "core/SavedCount.h"
 
 namespace marvoni {
 
@@ -17,7 +18,10 @@ void GameEconomy::setPreffrenceValue(const std::string& preffrenceName, int valu
 }
 
 int GameEconomy::get(const Property& property) const {
-    return saved().getInt(property.key, property.initial);
+    // Far beyond any price or time that upgrades lead to.
+    constexpr int largestBelievable = 9999;
+    const int value = saved().getInt(property.key, property.initial);
+    return value >= 0 && value <= largestBelievable ? value : property.initial;
 }
 
 void GameEconomy::set(const Property& property, int value) const {
@@ -30,7 +34,7 @@ int GameEconomy::get(const Counter& counter) const {
 }
 
 void GameEconomy::add(const Counter& counter, int amount) const {
-    saved().setInt(counter.key, get(counter) + amount);
+    addToSaved(counter.key, amount, get(counter));
 }
 
 void GameEconomy::subtract(const Counter& counter, int amount) const {

@@ -2,6 +2,9 @@
 
 #include "core/keys/SavedState.h"
 #include "engine/Stage.h"
+#include "core/SavedCount.h"
+
+#include <algorithm>
 
 namespace marvoni {
 
@@ -14,11 +17,11 @@ Progress Progress::selected() {
 }
 
 int Progress::levelsDone() const {
-    return saved().getInt(levelNumber + event);
+    return std::max(0, saved().getInt(levelNumber + event));
 }
 
 int Progress::jobsDone(int level) const {
-    return saved().getInt(levelNumber + event + (subLevels + level), 1);
+    return std::clamp(saved().getInt(levelNumber + event + (subLevels + level), 1), 1, jobsPerLevel);
 }
 
 int Progress::keysHeld() const {
@@ -41,7 +44,7 @@ bool Progress::creditKey(int level) const {
     if (saved().getInt(wonKey(level)) != 1 || isKeyCredited(level))
         return false;
     saved().setInt(creditedKey(level), 1);
-    saved().setInt(heldKey(), keysHeld() + 1);
+    addToSaved(heldKey(), 1);
     return true;
 }
 

@@ -33,6 +33,14 @@ bool looksLikeAddress(const std::string& text) {
     return matches;
 }
 
+/// Never more than are really there, whatever the count says.
+int messagesSent() {
+    int count = 0;
+    while (count < saved().getInt(chatNumber) && saved().has(userMessages + (count + 1)))
+        ++count;
+    return count;
+}
+
 long characterCount(const std::string& utf8) {
     return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xc0) != 0x80; });
 }
@@ -56,7 +64,7 @@ void EmailManager::describe(Schema<EmailManager>& schema) {
 
 void EmailManager::LoadUserChat() {
     email_input->setText(saved().getString(lastAddress));
-    for (int number = 1; number <= saved().getInt(chatNumber); ++number) {
+    for (int number = 1, last = messagesSent(); number <= last; ++number) {
         addBubble(saved().getString(userMessages + number), true);
         addBubble(saved().getString(companyMessages + number), false);
     }
@@ -111,7 +119,7 @@ void EmailManager::lockForm(bool locked) {
 }
 
 void EmailManager::SaveChat(const std::string& message) {
-    const int number = saved().getInt(chatNumber) + 1;
+    const int number = messagesSent() + 1;
     const std::string& answer = auto_answer_statements.at(randomInt(0, std::ssize(auto_answer_statements)));
     saved().setInt(chatNumber, number);
     saved().setString(userMessages + number, message);

@@ -8,6 +8,7 @@
 #include "engine/widgets/Text.h"
 #include "meta/map/UpgradesAndLevelUI.h"
 #include "shift/screens/Dialog.h"
+#include "core/SavedCount.h"
 
 #include <algorithm>
 
@@ -28,6 +29,9 @@ int gems() {
 } // namespace
 
 void EnergyHandler::onStart() {
+    // No refill would ever get a damaged save out of debt.
+    if (energy() < 0)
+        saved().setInt(totalEnergy, 0);
     if (saved().getInt(firstTimeGiveAssets) == 0) {
         saved().setInt(firstTimeGiveAssets, 1);
         economy().add(SET_GET_TOTAL_ENERGY_OF_GAME, energyBuyAndAdd);
@@ -57,7 +61,7 @@ void EnergyHandler::calculateEnergy() {
 }
 
 void EnergyHandler::addLives(int count) {
-    saved().setInt(lifeRestoreStatus, saved().getInt(lifeRestoreStatus) + count);
+    addToSaved(lifeRestoreStatus, count);
     economy().add(SET_GET_TOTAL_ENERGY_OF_GAME, count);
     saved().setInt(energyDownStatus, energy());
 }

@@ -28,7 +28,7 @@ void Level::playAnimations(int levelValue) {
         drawAsRevealed(levelValue);
     subLevelNumbers = progress().jobsDone(levelNumber);
 
-    if (levelNumber == levelValue + 1) {
+    if (levelNumber - 1 == levelValue) {
         selfImage->picture = unlockLevelStone;
         markAsNext(true);
         keyAndButtonStatus();

@@ -12,6 +12,7 @@
 #include "services/bundles/AssetsLoadingScript.h"
 #include "shift/screens/Dialog.h"
 #include "shift/screens/LoadingPanel.h"
+#include "engine/Log.h"
 
 namespace marvoni {
 namespace {
@@ -78,7 +79,7 @@ void MainMenu::clickOnPlayButton() {
     const Progress progress = Progress::selected();
     const MapScene* map = progress.isEvent() ? &eventMapFor(progress.levelsDone()) : mainMapFor(progress.levelsDone());
     if (!map)
-        return;
+        return logError("the save has " + std::to_string(progress.levelsDone()) + " levels done, which no map holds");
     const Ref<AssetsLoadingScript> bundles = AssetsLoadingScript::instance;
     if (map->bundle && !bundles->isDownloadedSpecificLevelMapBundle[*map->bundle])
         bundles->LoadLevelMapDLCButton(*map->bundle);

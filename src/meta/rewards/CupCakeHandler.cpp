@@ -10,6 +10,8 @@
 #include "meta/map/UpgradesAndLevelUI.h"
 #include "services/store/Shop.h"
 
+#include <algorithm>
+
 namespace marvoni {
 namespace {
 
@@ -18,6 +20,7 @@ constexpr int lastLockedLevel = 10;
 constexpr int welcomeCupCakes = 5;
 constexpr int mostUpgrades = 15;
 constexpr int cupCakesPerUpgrade = 3;
+constexpr int mostInFlight = 100;
 
 bool isLocked() {
     return Progress::ofMainLevels().levelsDone() <= lastLockedLevel;
@@ -112,7 +115,7 @@ void CupCakeHandler::collectCupCakes() {
     timerPart->show();
     cupCakeAppear->hide();
     const int batch = economy().get(SET_GET_DELIVERY_CUPCAKE_OF_GAME);
-    for (int count = 0; count < batch; ++count)
+    for (int count = 0; count < std::min(batch, mostInFlight); ++count)
         startChain(animateCupCake(cupCakeForCloning->cloneUnder(cupCakeForCollection)));
     economy().add(SET_GET_TOTAL_CUPCAKE_OF_GAME, batch);
     cupCakeText->setNumber(economy().get(SET_GET_TOTAL_CUPCAKE_OF_GAME));

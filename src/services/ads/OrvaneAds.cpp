@@ -5,6 +5,7 @@
 #include "engine/Stage.h"
 #include "engine/objects/Schema.h"
 #include "services/ads/AdsManager.h"
+#include "core/SavedCount.h"
 
 namespace marvoni {
 namespace {
@@ -19,12 +20,11 @@ constexpr std::pair<BannerSize, BannerPlace> banners[] = {
 
 /// The count starts over whenever it asks, whether or not anything showed.
 void count(const std::string& key, bool (*isDue)(int)) {
-    int counted = saved().getInt(key);
-    if (isDue(counted)) {
+    if (isDue(saved().getInt(key))) {
         OrvaneAds::Show_Interstatial();
-        counted = 0;
+        saved().setInt(key, 0);
     }
-    saved().setInt(key, counted + 1);
+    addToSaved(key, 1);
 }
 
 } // namespace

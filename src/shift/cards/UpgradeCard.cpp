@@ -33,9 +33,7 @@ void UpgradeCard::updateStatusOfUpgrade() {
         return;
     }
     isUnlocked = true;
-    const int level = economy().getPreffrenceValue(row.key);
-    if (level < 0 || level > lastLevel)
-        return;
+    const int level = upgradeLevel(row.key.c_str());
     unlockedNumber = level + 1;
     if (level < lastLevel)
         offerStepAfter(level);
@@ -62,7 +60,7 @@ void UpgradeCard::offerStepAfter(int level) {
 
     if (level == 0 && row.hint.level > 0 && progress() == row.hint.level) {
         recommendationMark->show();
-        setPrice(std::max(0, economy().get(SET_GET_TOTAL_COINS_OF_GAME) - row.hint.margin));
+        setPrice(std::max(row.hint.margin, economy().get(SET_GET_TOTAL_COINS_OF_GAME)) - row.hint.margin);
     } else {
         setPrice(row.coins[level]);
     }

@@ -20,7 +20,7 @@ void KitchenObject::describe(Schema<KitchenObject>& schema) {
 
 void KitchenObject::DoActiveItems() {
     const std::string statusKey = unlockItemsStatus + name();
-    const bool isUnlocked = byDefaultUnlock || economy().getPreffrenceValue(statusKey) == 1;
+    const bool isUnlocked = byDefaultUnlock || economy().getPreffrenceValue(statusKey) != 0;
     if (isUnlocked && economy().getPreffrenceValue(statusKey + "Particles") == 0) {
         economy().setPreffrenceValue(statusKey + "Particles", 1);
         if (unlockParticles)
@@ -36,7 +36,7 @@ bool KitchenObject::isAnyOf(const TypeNames& names) const {
 
 int KitchenObject::levelsWon() const {
     const std::string event = table->isEventTable ? saved().getString(selectedEventName, event1Name) : "";
-    return economy().getPreffrenceValue(GameConstants::levelNumber + event);
+    return std::max(0, economy().getPreffrenceValue(GameConstants::levelNumber + event));
 }
 
 void KitchenObject::playClickClip() {

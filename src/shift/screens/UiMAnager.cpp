@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "shift/ShiftController.h"
 #include "shift/screens/Dialog.h"
+#include "core/SavedCount.h"
 
 #include <SDL_platform.h>
 #include <cctype>
@@ -92,7 +93,7 @@ void UiMAnager::buyDazzler(int price) {
 void UiMAnager::completeLevelOrAskForRating() {
     const int shifts = saved().getInt(dialogueCounter);
     const bool shouldAsk = shifts == shiftsBetweenRateRequests && saved().getInt(hasGivenOpinion) == 0;
-    saved().setInt(dialogueCounter, shouldAsk ? 1 : shifts + 1);
+    addToSaved(dialogueCounter, shouldAsk ? 1 - shifts : 1);
     if (shouldAsk)
         showDialogue(rateDialogue);
     else

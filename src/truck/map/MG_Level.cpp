@@ -26,10 +26,10 @@ void MG_Level::describe(Schema<MG_Level>& schema) {
 void MG_Level::playAnimations(int levelsDone) {
     levelNumber = std::stoi(name());
     child(0)->get<Text>()->setNumber(levelNumber);
-    child(0)->setActive(levelNumber <= levelsDone + 1);
+    child(0)->setActive(levelNumber - 1 <= levelsDone);
     if (levelNumber <= levelsDone) {
         image()->picture = completeLevelStone;
-    } else if (levelNumber == levelsDone + 1) {
+    } else if (levelNumber - 1 == levelsDone) {
         image()->picture = unlockLevelStone;
         get<Button>()->interactable = true;
         get<Animator>()->play();

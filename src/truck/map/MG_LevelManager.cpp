@@ -10,6 +10,8 @@
 #include "truck/map/MG_Level.h"
 #include "truck/map/MG_LevelUI.h"
 
+#include <algorithm>
+
 namespace marvoni {
 namespace {
 
@@ -35,7 +37,7 @@ void MG_LevelManager::describe(Schema<MG_LevelManager>& schema) {
 }
 
 void MG_LevelManager::playAnimationsOfLevel() {
-    levelsDone = saved().getInt(levelNumber_MG);
+    levelsDone = std::max(0, saved().getInt(levelNumber_MG));
     for (const auto& stop : level)
         stop->playAnimations(levelsDone);
     reopenAfterReplay();
