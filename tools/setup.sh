@@ -7,7 +7,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri
     libsqlite3-dev libphysfs-dev libzip-dev libcurl4-openssl-dev ca-certificates
     nlohmann-json3-dev libfmt-dev libpugixml-dev libgtest-dev
-    fonts-quicksand abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base python3
+    xfonts-base fonts-quicksand abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base python3
 )
 if [[ ${1:-} == --tests ]]; then
     packages+=(git clang-format xvfb xauth xdotool python3-aiosmtpd openssl zip)

@@ -1,0 +1,283 @@
+// Files that are cut short or have a bit flipped give a clear error or sane play: no crash, no hang, no lost save.
+// Each test always tries the same damage; --gtest_random_seed=N tries other.
+#include "core/GameEconomy.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "engine/objects/Registry.h"
+#include "engine/scenes/Scenes.h"
+#include "levels/LevelPlan.h"
+#include "meta/MapScenes.h"
+#include "platform/Files.h"
+#include "platform/PhysfsResources.h"
+#include "platform/SqliteSavedValues.h"
+#include "platform/TemporaryDirectory.h"
+#include "platform/Window.h"
+#include "platform/providers/Providers.h"
+#include "playtest/AutoPlayer.h"
+#include "playtest/Saves.h"
+#include "playtest/Shifts.h"
+#include "playtest/Traveller.h"
+#include "playtest/TruckShifts.h"
+#include "services/bundles/AssetsLoadingScript.h"
+#include "shift/screens/Dialog.h"
+
+#include <gtest/gtest.h>
+
+namespace marvoni {
+namespace {
+
+std::string errorsLogged;
+
+class DamagedFiles : public testing::Test {
+protected:
+    DamagedFiles()
+        : earlierSink(setLogSink([](LogLevel level, const std::string& message) {
+              if (level != LogLevel::info)
+                  errorsLogged += message + '\n';
+          })) {}
+    ~DamagedFiles() override { setLogSink(earlierSink); }
+
+    template <class List>
+    auto oneOf(const List& list) {
+        return *std::next(std::begin(list), random.below(0, static_cast<int>(std::size(list))));
+    }
+
+    /// Somewhere after `from`. Most flips keep a digit a digit, or a letter a letter, so that the file still parses.
+    std::string damaged(std::string bytes, std::size_t from = 0) {
+        std::size_t place = random.below(static_cast<int>(from), static_cast<int>(bytes.size()));
+        const float dice = random.between(0, 1);
+        if (dice < 0.1f)
+            return bytes.substr(0, place);
+        if (dice < 0.7f)
+            place = std::min(bytes.find_first_of("0123456789", place), bytes.size() - 1);
+        bytes[place] ^= 1 << random.below(0, dice < 0.8f ? 4 : 8);
+        return bytes;
+    }
+
+    /// Starts the game with that file in place of its own.
+    void restartWith(const std::string& file, const std::string& bytes) {
+        writeFile(overlay / file, bytes);
+        errorsLogged.clear();
+        player.bootServices();
+    }
+
+    /// Whatever the scene was, the game is quit afterwards. Faults are what a damaged file may well cause.
+    void expectSaveIsWhole() {
+        player.quit();
+        player.takeFaults();
+        EXPECT_EQ(player.save().getInt("HasAgreedWithPrivacy"), 1);
+        EXPECT_GE(player.save().getInt(GameConstants::levelNumber), levelsDone);
+    }
+
+    void tapAround() {
+        for (int taps = 0; taps < 25 && player.isRunning(); ++taps) {
+            auto controls = player.find<Component>();
+            std::erase_if(controls, [](auto each) { return !each->type().implementation->handlesTaps; });
+            for (int tries = 0; tries < 20 && !controls.empty(); ++tries) {
+                if (const auto point = Player::pointOn(oneOf(controls))) {
+                    player.tap(*point);
+                    break;
+                }
+            }
+            player.wait(0.7f);
+        }
+    }
+
+    /// Answers whether it could.
+    bool open(const std::string& scene) {
+        try {
+            const auto plan = std::ranges::find(levelPlans(), scene, &LevelPlan::sceneName);
+            if (plan != levelPlans().end())
+                openShift(player, {plan->last, 1, plan->isEvent});
+            else if (scene == "MG Table")
+                openTruckShift(player, 3);
+            else
+                player.open(scene);
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+
+    void SetUp() override {
+        writeSave(player, {.mainLevels = levelsDone, .eventLevels = 3, .coins = 900, .gems = 90, .stock = 2});
+        unlockItemsBefore(player, false, levelsDone + 1);
+    }
+
+    std::string original(const std::string& file) { return player.content().read(file).value(); }
+
+    static constexpr int levelsDone = 14;
+    LogSink earlierSink;
+    Random random{static_cast<std::uint64_t>(GTEST_FLAG_GET(random_seed))};
+    TemporaryDirectory overlay;
+    Player player{{.fixtures = {overlay.path()}, .windowSize = screenSize * 0.5f}};
+};
+
+TEST_F(DamagedFiles, LevelFiles) {
+    // The file ends with the level that is played, so that the damage can be aimed at that.
+    constexpr int level = levelsDone + 1;
+    const Data whole = Data::load(player.content(), GameEconomy::mainLevelFile);
+    Data levels = Data::array();
+    for (int number = 0; number < level; ++number)
+        levels.add(whole[0][number]);
+    const std::size_t start = levels.dump().size();
+    const std::string text = Data::array().add(levels.add(Data::array().add(whole[0][level][0]))).dump();
+
+    int played = 0;
+    for (int round = 0; round < 20; ++round) {
+        const std::string bytes = damaged(text, start);
+        SCOPED_TRACE(bytes.substr(start));
+        writeSave(player, {.mainLevels = levelsDone});
+        player.save().remove(GameConstants::levelNumber + (subLevels + level));
+        player.save().setInt(totalEnergy, 5);
+        restartWith(GameEconomy::mainLevelFile, bytes);
+        player.open(mapScenes[0].name);
+        Traveller traveller(player);
+        traveller.press(player.object("Road/" + std::to_string(level)));
+        if (isDialogOpen(player.object("Target screen"))) {
+            traveller.press("Target screen/Play");
+            traveller.arriveAt("Table 1");
+            EXPECT_NE(autoplay(player).note, "never ends");
+            ++played;
+        } else {
+            EXPECT_NE(errorsLogged.find(GameEconomy::mainLevelFile), std::string::npos) << errorsLogged;
+        }
+        expectSaveIsWhole();
+    }
+    EXPECT_GT(played, 0);
+}
+
+TEST_F(DamagedFiles, ScenesAndPrefabs) {
+    const auto scenes = world().scenes->library.scenes();
+    int opened = 0;
+    for (const auto& [scene, sceneFile] : scenes) {
+        player.bootServices();
+        std::set<std::string> files = world().scenes->check(scene);
+        std::erase_if(files, [](const std::string& file) { return !file.ends_with(".json"); });
+        for (const std::string& file : {sceneFile, oneOf(files)}) {
+            SCOPED_TRACE(scene + ", " + file);
+            const std::string sound = original(file);
+            try {
+                restartWith(file, damaged(sound));
+            } catch (const ContentError& error) {
+                logError(error.what());
+            }
+            if (errorsLogged.empty() && open(scene)) {
+                tapAround();
+                ++opened;
+            } else {
+                EXPECT_NE(errorsLogged.find(".json"), std::string::npos) << errorsLogged;
+            }
+            writeFile(overlay / file, sound);
+            expectSaveIsWhole();
+        }
+    }
+    EXPECT_GT(opened, 0);
+}
+
+TEST_F(DamagedFiles, Drawings) {
+    std::vector<std::string> drawings = player.content().files();
+    std::erase_if(drawings, [](const std::string& file) { return !file.ends_with(".svg"); });
+    // Each lies beside its original, where it finds the other drawings that it uses.
+    std::vector<std::string> names;
+    for (int round = 0; round < 100; ++round) {
+        const std::string file = oneOf(drawings);
+        names.push_back(file.substr(0, file.rfind('.')) + "_damaged" + std::to_string(round));
+        writeFile(overlay / (names.back() + ".svg"), damaged(original(file)));
+    }
+    player.content().mount(overlay.path());
+    player.bootEmpty();
+
+    int drawn = 0;
+    for (const std::string& name : names) {
+        try {
+            const auto picture = player.place(R"({"at": [640, 360], "Image": "/)" + name + "\"}");
+            player.window().draw();
+            picture->destroyNow();
+            ++drawn;
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_GT(drawn, 0);
+    expectSaveIsWhole();
+}
+
+TEST_F(DamagedFiles, Bundles) {
+    player.startOver(true);
+    writeSave(player, {.mainLevels = levelsDone});
+    const std::string address = "data/bundles/high/table-6.zip";
+    const std::string bundle = readFile(providers().gameDirectory + '/' + address).value();
+    const std::size_t directory = bundle.find("PK\x01\x02");
+    const auto loader = AssetsLoadingScript::instance;
+    const auto load = [&] {
+        loader->LoadTableDLCButton(0);
+        player.wait(1.5f);
+        return loader->isDownloadedSpecificTableBundle[0];
+    };
+    ASSERT_TRUE(load());
+    const std::string cached = player.device.directory + "/bundles/" + loader->assetTableBundleNames[0] + ".zip";
+    const auto contents = [&] {
+        std::map<std::string, std::optional<std::string>> files;
+        for (const std::string& file : player.content().files())
+            if (file.starts_with("restaurants/table6/"))
+                files[file] = player.content().read(file);
+        return files;
+    };
+    const auto sound = contents();
+
+    providers().gameDirectory = overlay.path();
+    int refused = 0;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        const std::string bytes = damaged(bundle, round % 4 < 2 ? 0 : directory);
+        const bool isInCache = round % 2 == 0;
+        removeFile(cached);
+        writeFile(overlay / address, bundle);
+        writeFile(isInCache ? cached : overlay / address, bytes);
+        if (!load()) {
+            ++refused;
+            EXPECT_FALSE(isInCache) << "a damaged copy is fetched again";
+            EXPECT_FALSE(isRegularFile(cached));
+            writeFile(overlay / address, bundle);
+            player.tapText("Retry");
+            player.wait(1.5f);
+        }
+        EXPECT_TRUE(contents() == sound);
+    }
+    EXPECT_GT(refused, 0);
+    expectSaveIsWhole();
+}
+
+TEST_F(DamagedFiles, TheSaveItself) {
+    constexpr int keys = 600;
+    const auto writeAll = [](SavedValues& save, int value) {
+        for (int key = 0; key < keys; ++key)
+            save.setInt("Key " + std::to_string(key), value);
+        return save.commit();
+    };
+    TemporaryDirectory home;
+    writeAll(*std::make_unique<SqliteSavedValues>(home.path()), 5);
+    const std::string sound = readFile(home / "save.db").value();
+
+    constexpr int pageSize = 4096;
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        // Most of what holds the file together is at the start of its pages.
+        std::string bytes = sound;
+        const int page = random.below(0, std::ssize(sound) / pageSize);
+        bytes[page * pageSize + random.below(0, round % 2 ? pageSize : page == 0 ? 110 : 16)] ^= 1 << random.below(0, 8);
+        removeFilesIn(home.path());
+        writeFile(home / "save.db", round % 10 == 0 ? damaged(sound) : bytes);
+
+        // Whatever is lost with the damage, nothing that is earned afterwards may be.
+        EXPECT_TRUE(writeAll(*std::make_unique<SqliteSavedValues>(home.path()), 100'000));
+        const SqliteSavedValues later(home.path());
+        for (int key = 0; key < keys; ++key)
+            ASSERT_EQ(later.getInt("Key " + std::to_string(key)), 100'000) << key;
+    }
+}
+
+} // namespace
+} // namespace marvoni

@@ -1,0 +1,154 @@
+// The program that players start, on a display of its own and a machine without a sound card.
+#include "platform/DesktopDevice.h"
+#include "platform/Files.h"
+#include "platform/SqliteSavedValues.h"
+#include "platform/TemporaryDirectory.h"
+#include "engine/content/ContentNames.h"
+
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+namespace marvoni {
+namespace {
+
+bool eventually(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 1200; ++tries) {
+        if (condition())
+            return true;
+        usleep(50'000);
+    }
+    return false;
+}
+
+/// A shell command that runs beside the test, and no longer than it.
+class Process {
+public:
+    explicit Process(const std::string& command) : id(fork()) {
+        if (id != 0)
+            return;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int file = open((scratch / "output").c_str(), O_WRONLY | O_CREAT, 0600);
+        dup2(file, STDOUT_FILENO);
+        dup2(file, STDERR_FILENO);
+        execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
+        _exit(127);
+    }
+    ~Process() {
+        if (!hasEnded())
+            close();
+    }
+
+    std::string output() const { return readFile(scratch / "output").value_or(""); }
+    bool hasSaid(const std::string& words) const { return output().find(words) != std::string::npos; }
+    bool hasEnded() { return ended = ended || waitpid(id, &status, WNOHANG) == id; }
+    /// Waits for it. -1 when the process does not end, or crashes.
+    int exitCode() { return eventually([&] { return hasEnded(); }) && WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+    /// The way a desktop asks a program to end.
+    int close() {
+        kill(id, SIGTERM);
+        return exitCode();
+    }
+
+private:
+    TemporaryDirectory scratch;
+    pid_t id;
+    int status = 0;
+    bool ended = false;
+};
+
+class LongRealProgram : public testing::Test {
+protected:
+    void startDisplay() {
+        screen.emplace("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset 2>/dev/null");
+        ASSERT_TRUE(eventually([&] { return screen->hasSaid("\n") || screen->hasEnded(); }) && !screen->hasEnded());
+        display = "DISPLAY=:" + std::to_string(std::stoi(screen->output()));
+    }
+
+    std::string game(const std::string& program = DesktopDevice::programDirectory() + "/marvoni") const {
+        return "env -i " + display + " SDL_AUDIODRIVER=absent XDG_RUNTIME_DIR='" + home.path() + "' XDG_DATA_HOME='" +
+               home.path() + "' '" + program + "'";
+    }
+
+    /// Answers the last line that it prints.
+    std::string xdotool(const std::string& words) {
+        Process tool("env " + display + " xdotool " + words);
+        tool.exitCode();
+        const std::vector<std::string> lines = split(tool.output(), '\n');
+        return lines.empty() ? "" : lines.back();
+    }
+
+    void acceptPrivacyNotice(const Process& running) {
+        // The dialog takes its time to open. The store is started only once the player has consented.
+        ASSERT_TRUE(eventually([&] {
+            xdotool("mousemove 770 590 click 1");
+            return running.hasSaid("Init IAP Done");
+        })) << running.output();
+    }
+
+    void expectRefusal(const std::string& command, const std::string& reason) {
+        Process refused(command);
+        EXPECT_EQ(refused.exitCode(), 1);
+        EXPECT_TRUE(refused.hasSaid("Marvoni cannot run: " + reason)) << refused.output();
+        EXPECT_EQ(std::ranges::count(refused.output(), '\n'), 1) << refused.output();
+    }
+
+    std::string saveDirectory() const { return home / "marvoni"; }
+
+    TemporaryDirectory home;
+    std::optional<Process> screen;
+    std::string display;
+};
+
+TEST_F(LongRealProgram, AClickOnAcceptReachesTheSaveWhileASecondCopyIsTurnedAway) {
+    ASSERT_NO_FATAL_FAILURE(startDisplay());
+    Process first(game());
+    ASSERT_NO_FATAL_FAILURE(acceptPrivacyNotice(first));
+    EXPECT_TRUE(first.hasSaid("Playing without sound"));
+
+    Process second(game());
+    EXPECT_TRUE(eventually([&] { return second.hasSaid("Marvoni is already running."); }));
+    usleep(300'000);
+    EXPECT_FALSE(second.hasEnded()) << "its message box waits for an answer";
+    eventually([&] {
+        const std::string box = xdotool("mousemove 640 240 getmouselocation");
+        xdotool("windowfocus " + box.substr(box.rfind(':') + 1) + " key Return");
+        return second.hasEnded();
+    });
+    EXPECT_EQ(second.exitCode(), 1);
+
+    EXPECT_EQ(first.close(), 0);
+    EXPECT_FALSE(first.hasSaid("fault")) << first.output();
+    EXPECT_EQ(SqliteSavedValues(saveDirectory()).getInt("HasAgreedWithPrivacy"), 1);
+}
+
+TEST_F(LongRealProgram, ADamagedSaveIsSetAsideAndTheGameStarts) {
+    const std::string rubbish(5000, 'x');
+    writeFile(saveDirectory() + "/save.db", rubbish);
+    ASSERT_NO_FATAL_FAILURE(startDisplay());
+    Process running(game());
+    ASSERT_NO_FATAL_FAILURE(acceptPrivacyNotice(running));
+    EXPECT_EQ(running.close(), 0);
+    EXPECT_TRUE(readFile(saveDirectory() + "/save.db.damaged-1") == rubbish);
+    EXPECT_EQ(SqliteSavedValues(saveDirectory()).getInt("HasAgreedWithPrivacy"), 1);
+}
+
+TEST_F(LongRealProgram, WhatItCannotRunWithoutIsNamedInOneLine) {
+    expectRefusal(game(), "there is no display");
+
+    const std::string installed = DesktopDevice::programDirectory();
+    ASSERT_EQ(Process("cp '" + installed + "/marvoni' '" + home / "game'").exitCode(), 0);
+    writeFile(home / "data/builtin.zip", readFile(installed + "/data/builtin.zip")->substr(0, 100'000));
+    expectRefusal(game(home / "game"), "cannot read the game's content");
+
+    // Not by its permissions, which do not stop an administrator.
+    removeFile(saveDirectory() + "/save.db");
+    writeFile(saveDirectory() + "/save.db/in the way", "");
+    expectRefusal(game(), "cannot keep a save in " + saveDirectory());
+}
+
+} // namespace
+} // namespace marvoni
