@@ -36,6 +36,9 @@ TEST(Packing, ABundleCarriesWhatItsSceneUsesThatIsNotBuiltIn) {
     EXPECT_EQ(plan.bundles.at("Event 2"), (FileSet{"hut/art/claw.svg", "maps/Event 2.scene.json"}));
     EXPECT_EQ(plan.bundles.at("Table 6"), (FileSet{"hut/Table 6.scene.json", "hut/art/claw.svg", "hut/art/crab.svg",
                                                    "hut/prefabs/dish.json", "hut/sound/tune.ogg"}));
+
+    removeFile(content / "hut/prefabs/dish.json");
+    EXPECT_THROW(planPacks(PhysfsResources({content.path()})), ContentError);
 }
 
 /// With no network, and each bundle by itself: none may lean on another.

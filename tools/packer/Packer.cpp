@@ -1,6 +1,5 @@
 #include "packer/Packer.h"
 
-#include "engine/Log.h"
 #include "engine/content/Library.h"
 #include "engine/scenes/Blueprint.h"
 #include "services/bundles/BundleScenes.h"
@@ -33,14 +32,9 @@ public:
 
     FileSet ofScene(const std::string& file) && {
         files.insert(file);
-        try {
-            const Blueprint scene = expandObjects(library, Data::load(content, file)["objects"]);
-            files.insert(scene.prefabs.begin(), scene.prefabs.end());
-            follow(scene.objects);
-        } catch (const ContentError& error) {
-            // The game reports the same when the scene is opened, and the other scenes are worth having meanwhile.
-            logWarning(error.what());
-        }
+        const Blueprint scene = expandObjects(library, Data::load(content, file)["objects"]);
+        files.insert(scene.prefabs.begin(), scene.prefabs.end());
+        follow(scene.objects);
         return std::move(files);
     }
 

@@ -17,7 +17,8 @@ struct PackingPlan {
 };
 
 /// A bundle carries whatever its scene uses that is not built in. Built in are the other scenes with all they use, the
-/// common folder, and what no scene names because the code asks for it by path.
+/// common folder, and what no scene names because the code asks for it by path. Throws ContentError for a scene that
+/// does not expand.
 PackingPlan planPacks(const Resources& content);
 
 } // namespace marvoni

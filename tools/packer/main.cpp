@@ -6,6 +6,7 @@
 #include "platform/Bundle.h"
 #include "platform/Files.h"
 #include "platform/PhysfsResources.h"
+#include "services/bundles/BundleScenes.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -37,6 +38,8 @@ void write(const std::string& file, const std::string& bytes) {
 void pack(const std::string& out, const std::string& low, const std::vector<std::string>& sources) {
     const PhysfsResources content(sources);
     const PackingPlan plan = planPacks(content);
+    if (plan.bundles.size() != tableBundleScenes.size() + levelMapBundleScenes.size())
+        throw std::runtime_error("the content lacks a scene that the game downloads");
     Contents builtIn = contentsOf(plan.builtIn, content);
 
     std::size_t digest = 0;
