@@ -124,5 +124,13 @@ TEST_F(HomeScreen, TheLoadingSceneOpensABuiltInMap) {
     EXPECT_TRUE(player.waitUntil([] { return sceneName() == "Level Map From Table 6"; }, 2));
 }
 
+TEST_F(HomeScreen, TheLoadingSceneReturnsToTheMenuWhenItsMapIsDamaged) {
+    player.addFile("maps/Event 1.scene.json", "{");
+    player.save().setString("backToLevelName", "Event 1");
+    player.open("Loading Scene");
+    EXPECT_TRUE(player.waitUntil([] { return sceneName() == "Main Menu"; }, 2));
+    EXPECT_EQ(player.takeFaults().size(), 1u);
+}
+
 } // namespace
 } // namespace marvoni

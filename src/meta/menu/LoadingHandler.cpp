@@ -20,7 +20,7 @@ void LoadingHandler::onStart() {
 
     const MapScene* map = findMap(saved().getString(backToLevelName));
     if (!map)
-        return;
+        return panel->show();
     if (map->bundle) {
         bundles->isLevelMapNeedToLoad = true;
         bundles->levelMapName = map->name.str();
@@ -29,6 +29,13 @@ void LoadingHandler::onStart() {
         panel->open();
         panel->changeScene(map->name);
     }
+    start(returnToMenuOnFailure());
+}
+
+Routine LoadingHandler::returnToMenuOnFailure() {
+    while (isLoadingScene() || AssetsLoadingScript::instance->isBusy())
+        co_await nextStep();
+    loadScene("Main Menu");
 }
 
 } // namespace marvoni

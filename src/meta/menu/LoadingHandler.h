@@ -13,6 +13,10 @@ public:
 
     void onStart() override;
     static void describe(Schema<LoadingHandler>& schema);
+
+private:
+    /// When the download is given up or the map is damaged, this scene has nothing else to show.
+    Routine returnToMenuOnFailure();
 };
 
 } // namespace marvoni

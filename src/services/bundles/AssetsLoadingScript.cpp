@@ -94,7 +94,7 @@ void AssetsLoadingScript::LoadLevelMapDLCButton(int assetNumberToLoad) {
 }
 
 void AssetsLoadingScript::request(bool levelMap, int index) {
-    if (DLC_canvas->isActive())
+    if (isBusy())
         return logInfo("a bundle is being loaded already");
 
     const bool low = device().memoryMiB() <= mostMemoryForLowQuality;
@@ -193,9 +193,6 @@ void AssetsLoadingScript::giveUp() {
     tips.stop();
     closeOverlay();
     isLevelMapNeedToLoad = false;
-    // That scene has nothing else to show.
-    if (sceneName() == "Loading Scene")
-        loadScene("Main Menu");
 }
 
 void AssetsLoadingScript::closeOverlay() {
@@ -207,7 +204,7 @@ void AssetsLoadingScript::closeOverlay() {
 }
 
 bool AssetsLoadingScript::onBackKey() {
-    if (!DLC_canvas->isActive())
+    if (!isBusy())
         return false;
     if (failureDialogue->isActive() || internetConnectDialogue->isActive())
         giveUp();

@@ -40,7 +40,8 @@ public:
     bool isLevelMapNeedToLoad = false;
     std::string levelMapName;
 
-    // A request is refused while another one runs.
+    /// From a request until its bundle is loaded or given up. Other requests are refused meanwhile.
+    bool isBusy() const { return DLC_canvas->isActive(); }
     void LoadTableDLCButton(int assetNumberToLoad);
     void LoadLevelMapDLCButton(int assetNumberToLoad);
     void unloadTables() { unload(false); }
