@@ -4,6 +4,8 @@
 #include "engine/widgets/Text.h"
 #include "platform/Files.h"
 #include "services/store/IAP_Manager.h"
+#include "platform/providers/Providers.h"
+#include "services/store/Shop.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -147,6 +149,42 @@ TEST_F(InTheShop, APurchaseStaysPendingUntilItsGoodsAreOnDisk) {
     EXPECT_EQ(onAFullDisk, PurchaseProcessingResult::Pending);
     EXPECT_EQ(IAP_Manager::instance->ProcessPurchase(purchase), PurchaseProcessingResult::Complete);
     EXPECT_EQ(stored(gems), 100);
+}
+
+/// The store of a platform on which earlier purchases come back only when they are asked for.
+struct RestoringStore : Store {
+    int requests = 0;
+
+    void initialize(StoreListener&, const std::vector<StoreProduct>&) override {}
+    void disconnect() override {}
+    const ProductOffer* offer(const std::string&) const override { return nullptr; }
+    void purchase(const std::string&) override {}
+    bool restoreTransactions() override { return ++requests; }
+    std::string platformName() const override { return "Phone"; }
+};
+
+TEST_F(InTheShop, RestoringBringsBackAdRemovalAndNothingElse) {
+    const Ref<Shop> shop = findFirst<Shop>();
+    std::vector<int> expected = owned();
+    IAP_Manager::restorePurchases(shop);
+    player.wait(1);
+    EXPECT_EQ(owned(), expected) << "the test store has nothing to restore";
+
+    RestoringStore store;
+    Providers& local = providers();
+    Providers phone{store, local.advertising, local.analytics, local.reminders, local.content};
+    setProviders(&phone);
+    IAP_Manager::restorePurchases(nullptr);
+    IAP_Manager::restorePurchases(shop);
+    setProviders(&local);
+    EXPECT_EQ(store.requests, 1);
+
+    player.tap("Coins tab");
+    IAP_Manager::instance->ProcessPurchase({"com.tarvello.marvoni.removeads", "on another phone"});
+    IAP_Manager::instance->onRestoreTransactionsFinished(true);
+    expected.back() = 1;
+    EXPECT_EQ(owned(), expected);
+    EXPECT_FALSE(player.object("No ads/Price")->get<Button>()->interactable);
 }
 
 TEST_F(InTheShop, PowerUpsCostTheirGemsOrLeadToTheGemsTab) {

@@ -124,9 +124,15 @@ void Shop::PurchaseSuccessful(const std::string& sku) {
         return;
     if (goods->removesAds)
         return offButtonOfRemoveAds();
-    sounds().coinsAddSound();
-    ui->showCoins();
-    ui->showGems();
+    const bool isPack = goods->candies > 0;
+    if (goods->coins > 0 || isPack) {
+        sounds().coinsAddSound();
+        ui->showCoins();
+    }
+    if (goods->gems > 0) {
+        sounds().coinsAddSound();
+        ui->showGems();
+    }
     showStock();
 }
 
