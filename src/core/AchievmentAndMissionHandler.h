@@ -2,10 +2,10 @@
 #pragma once
 
 #include "core/Core.h"
+#include "core/SavedCount.h"
 #include "core/keys/Achievements.h"
 #include "engine/Stage.h"
 #include "engine/objects/Component.h"
-#include "core/SavedCount.h"
 
 namespace marvoni {
 
@@ -31,9 +31,7 @@ public:
     static inline Ref<AchievmentAndMissionHandler> instance;
 
     int get(const AchievementCounter& counter) const { return saved().getInt(counter.key); }
-    void add(const AchievementCounter& counter, int amount = 1) const {
-        addToSaved(counter.key, amount);
-    }
+    void add(const AchievementCounter& counter, int amount = 1) const { addToSaved(counter.key, amount); }
 
     void onCreate() override { becomeInstance(instance); }
     int startOrder() const override { return beforeTheScene; }

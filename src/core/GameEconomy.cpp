@@ -1,11 +1,11 @@
 #include "core/GameEconomy.h"
 
 #include "core/Core.h"
+#include "core/SavedCount.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/content/Data.h"
 #include "engine/objects/Schema.h"
-#include "core/SavedCount.h"
 
 namespace marvoni {
 

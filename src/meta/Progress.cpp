@@ -1,8 +1,8 @@
 #include "meta/Progress.h"
 
+#include "core/SavedCount.h"
 #include "core/keys/SavedState.h"
 #include "engine/Stage.h"
-#include "core/SavedCount.h"
 
 #include <algorithm>
 

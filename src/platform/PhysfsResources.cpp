@@ -1,12 +1,12 @@
 #include "platform/PhysfsResources.h"
 
-#include <unistd.h>
-#include <sys/mman.h>
-#include <fcntl.h>
 #include <algorithm>
+#include <fcntl.h>
 #include <memory>
 #include <physfs.h>
 #include <stdexcept>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace marvoni {
 namespace {

@@ -267,7 +267,9 @@ TEST_F(DamagedFiles, TheSaveItself) {
         // Most of what holds the file together is at the start of its pages.
         std::string bytes = sound;
         const int page = random.below(0, std::ssize(sound) / pageSize);
-        bytes[page * pageSize + random.below(0, round % 2 ? pageSize : page == 0 ? 110 : 16)] ^= 1 << random.below(0, 8);
+        bytes[page * pageSize + random.below(0, round % 2   ? pageSize
+                                                : page == 0 ? 110
+                                                            : 16)] ^= 1 << random.below(0, 8);
         removeFilesIn(home.path());
         writeFile(home / "save.db", round % 10 == 0 ? damaged(sound) : bytes);
 

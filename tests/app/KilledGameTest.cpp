@@ -149,7 +149,8 @@ TEST_F(LongKilledGame, EveryProductThatWasPaidForIsGrantedWholeAndOnce) {
         removeFile(payments);
         killedWhilePending += noteAndCount(ledger) > 0;
         const auto save = leftBehind();
-        expectGoodsOf(*save, [&](const std::string& transaction) { return save->has("GrantedPurchase_" + transaction); });
+        expectGoodsOf(*save,
+                      [&](const std::string& transaction) { return save->has("GrantedPurchase_" + transaction); });
     }
     EXPECT_GT(killedWhilePending, 0) << "no kill fell between a payment and its completion";
 

@@ -1,9 +1,9 @@
 // The program that players start, on a display of its own and a machine without a sound card.
+#include "engine/content/ContentNames.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Files.h"
 #include "platform/SqliteSavedValues.h"
 #include "platform/TemporaryDirectory.h"
-#include "engine/content/ContentNames.h"
 
 #include <algorithm>
 #include <csignal>
@@ -46,7 +46,9 @@ public:
     bool hasSaid(const std::string& words) const { return output().find(words) != std::string::npos; }
     bool hasEnded() { return ended = ended || waitpid(id, &status, WNOHANG) == id; }
     /// Waits for it. -1 when the process does not end, or crashes.
-    int exitCode() { return eventually([&] { return hasEnded(); }) && WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+    int exitCode() {
+        return eventually([&] { return hasEnded(); }) && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     /// The way a desktop asks a program to end.
     int close() {
         kill(id, SIGTERM);

@@ -75,7 +75,8 @@ protected:
     /// So that the save holds a value of every sort.
     void playForAWhile() {
         Player earlier({.dataDirectory = home.path()});
-        writeSave(earlier, {.mainLevels = 14, .eventLevels = 3, .truckLevels = 3, .coins = 900, .gems = 90, .stock = 2});
+        writeSave(earlier,
+                  {.mainLevels = 14, .eventLevels = 3, .truckLevels = 3, .coins = 900, .gems = 90, .stock = 2});
         unlockItemsBefore(earlier, false, 15);
         for (int restaurant = 1; restaurant <= restaurantCount; ++restaurant)
             upgradeEverything(earlier, restaurant, 1);

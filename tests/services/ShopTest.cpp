@@ -1,11 +1,11 @@
+#include "services/store/Shop.h"
 #include "AtTheMenu.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "platform/Files.h"
-#include "services/store/IAP_Manager.h"
 #include "platform/providers/Providers.h"
-#include "services/store/Shop.h"
+#include "services/store/IAP_Manager.h"
 
 #include <csignal>
 #include <sys/resource.h>

@@ -1,6 +1,7 @@
 #include "meta/map/EnergyHandler.h"
 
 #include "core/GameEconomy.h"
+#include "core/SavedCount.h"
 #include "core/SoundManager.h"
 #include "engine/Stage.h"
 #include "engine/effects/Animator.h"
@@ -8,7 +9,6 @@
 #include "engine/widgets/Text.h"
 #include "meta/map/UpgradesAndLevelUI.h"
 #include "shift/screens/Dialog.h"
-#include "core/SavedCount.h"
 
 #include <algorithm>
 

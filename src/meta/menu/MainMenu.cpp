@@ -2,6 +2,7 @@
 
 #include "core/SoundManager.h"
 #include "core/keys/SavedState.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/objects/Schema.h"
 #include "engine/widgets/Image.h"
@@ -12,7 +13,6 @@
 #include "services/bundles/AssetsLoadingScript.h"
 #include "shift/screens/Dialog.h"
 #include "shift/screens/LoadingPanel.h"
-#include "engine/Log.h"
 
 namespace marvoni {
 namespace {

@@ -49,6 +49,7 @@ void CupCakeHandler::describe(Schema<CupCakeHandler>& schema) {
         .field("priceOfInstantDelivery", &Self::priceOfInstantDelivery)
         .field("increaseDeliveryCupCake", &Self::increaseDeliveryCupCake)
         .field("fillerOfCupCakeDelivery", &Self::fillerOfCupCakeDelivery)
+        .field("upgradesText", &Self::upgradesText)
         .field("batchSizeText", &Self::batchSizeText)
         .field("increaseDeliveryOFCupCakeButton", &Self::increaseDeliveryOFCupCakeButton)
         .field("deliverCupCake", &Self::deliverCupCake)
@@ -136,6 +137,7 @@ void CupCakeHandler::clickOnCupCakeMaker() {
 
 void CupCakeHandler::showUpgrades() {
     fillerOfCupCakeDelivery->fillAmount = static_cast<float>(upgradesBought()) / mostUpgrades;
+    upgradesText->text = std::to_string(upgradesBought()) + '/' + std::to_string(mostUpgrades);
     batchSizeText->setNumber(economy().get(SET_GET_DELIVERY_CUPCAKE_OF_GAME));
     increaseDeliveryOFCupCakeButton->interactable = upgradesBought() < mostUpgrades;
 }

@@ -33,6 +33,7 @@ public:
     // The two dialogs that take gems.
     Ref<Object> increaseDeliveryCupCake;
     Ref<Image> fillerOfCupCakeDelivery;
+    Ref<Text> upgradesText;
     Ref<Text> batchSizeText;
     Ref<Button> increaseDeliveryOFCupCakeButton;
     Ref<Object> deliverCupCake;

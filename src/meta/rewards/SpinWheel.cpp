@@ -51,12 +51,14 @@ constexpr int extraTurns = 2;
 void SpinWheel::describe(Schema<SpinWheel>& schema) {
     schema.link("ui", &SpinWheel::ui)
         .field("prize_Sprites", &SpinWheel::prize_Sprites)
+        .field("prizeNames", &SpinWheel::prizeNames)
         .field("rewards", &SpinWheel::rewards)
         .field("wheel", &SpinWheel::wheel)
         .field("ClaimingPanel", &SpinWheel::ClaimingPanel)
         .field("spinButton", &SpinWheel::spinButton)
         .field("crossBtn", &SpinWheel::crossBtn)
         .field("icon", &SpinWheel::icon)
+        .field("nameOfReward", &SpinWheel::nameOfReward)
         .field("numberOfRewards", &SpinWheel::numberOfRewards)
         .field("textForMakerTimer", &SpinWheel::textForMakerTimer)
         .field("priceText", &SpinWheel::priceText)
@@ -161,6 +163,7 @@ Routine SpinWheel::SpinTheWheel(float finalAngle) {
 void SpinWheel::openReawdDialogueForClaim() {
     sounds().spinStopedSound();
     icon->picture = prize_Sprites[itemNumber];
+    nameOfReward->text = prizeNames.at(itemNumber);
     numberOfRewards->setNumber(rewards.at(itemNumber));
     ui->clickOnCrossButtonOfDialogue(wheel);
     ui->showDialogue(ClaimingPanel);

@@ -14,8 +14,9 @@ class UpgradesAndLevelUI;
 class SpinWheel : public Component {
 public:
     Ref<UpgradesAndLevelUI> ui;
-    /// Each sector's picture and amount on the claim panel.
+    /// Each sector's picture, name and amount on the claim panel.
     std::vector<Picture> prize_Sprites;
+    std::vector<std::string> prizeNames;
     std::vector<int> rewards;
     /// A direct child of the wheel's dialog, which shares its overlay with the claim panel.
     Ref<Object> wheel;
@@ -23,6 +24,7 @@ public:
     Ref<Button> spinButton;
     Ref<Button> crossBtn;
     Ref<Image> icon;
+    Ref<Text> nameOfReward;
     Ref<Text> numberOfRewards;
     Ref<Text> textForMakerTimer;
     Ref<Text> priceText;

@@ -1,11 +1,11 @@
 #include "services/ads/OrvaneAds.h"
 
+#include "core/SavedCount.h"
 #include "core/keys/SavedState.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/objects/Schema.h"
 #include "services/ads/AdsManager.h"
-#include "core/SavedCount.h"
 
 namespace marvoni {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/GameConstants.h"
 #include "core/GameEconomy.h"
+#include "core/SavedCount.h"
 #include "core/SoundManager.h"
 #include "engine/Stage.h"
 #include "engine/objects/Schema.h"
@@ -9,7 +10,6 @@
 #include "engine/widgets/Text.h"
 #include "shift/ShiftController.h"
 #include "shift/screens/Dialog.h"
-#include "core/SavedCount.h"
 
 #include <SDL_platform.h>
 #include <cctype>
