@@ -195,5 +195,27 @@ TEST_F(LevelButtons, AReplayWaitsForEnergyButNotAcrossARestartOrOnAnotherMap) {
     EXPECT_EQ(get("shouldTargetScreenOn"), 0);
 }
 
+TEST_F(LevelButtons, AReplayThatWaitedForEnergyIsNotOfferedAfterAnotherShift) {
+    openMap();
+    set("shouldTargetScreenOn", 1);
+    press("Levels/1");
+    press("Target screen/Play");
+    ASSERT_TRUE(arrivesAt("Table 1"));
+    openMap();
+    EXPECT_FALSE(isShown("Target screen"));
+}
+
+TEST_F(LevelButtons, TheRouteBarScrollsToARestaurantOrWhereItIsDragged) {
+    openMap();
+    press("To coffee_house");
+    EXPECT_NEAR(player.object("Levels/81")->position().x, 416, 4);
+    press("To fish_shack");
+    EXPECT_NEAR(player.object("Levels/21")->position().x, 416, 4);
+
+    const Vec2 knob = player.object("Route knob")->position();
+    player.drag(knob, {1270, knob.y});
+    EXPECT_LT(player.object("Levels/120")->position().x, 1280);
+}
+
 } // namespace
 } // namespace marvoni

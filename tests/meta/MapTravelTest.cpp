@@ -82,6 +82,7 @@ TEST_F(MapTravel, ADownloadedRestaurantTakesASecondTap) {
     set("LevelNumber", 121);
     openMap("Level Map From Table 6");
     player.tap("Levels/122");
+    EXPECT_TRUE(AssetsLoadingScript::instance->DLC_canvas->isShown());
     player.wait(3);
     EXPECT_FALSE(isShown("Target screen"));
     press("Levels/122");
@@ -101,6 +102,16 @@ TEST_F(MapTravel, TheEventRewardWaitsToBeCollectedAndIsPaidOnce) {
     EXPECT_EQ(get("NumberOfExtraVailableCustomers"), 3);
     openMap();
     EXPECT_FALSE(isShown("Event reward"));
+}
+
+TEST_F(MapTravel, TheBillboardAnswersOnlyAtLevelForty) {
+    for (const int level : {39, 40}) {
+        set("LevelNumber", level);
+        openMap();
+        press("Coming up board");
+        EXPECT_EQ(player.sees("Over the bridge"), level == 40);
+        EXPECT_FALSE(player.sees("end of the road"));
+    }
 }
 
 TEST_F(MapTravel, TheEndOfTheRoadIsAnnouncedOnce) {

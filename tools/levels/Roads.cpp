@@ -71,6 +71,7 @@ public:
             addEnd(left - screenSize.x / 2, left - endWidth / 2);
         else
             borders.add(picture("border", {left, screenSize.y / 2}));
+        addRouteStop();
 
         int level = span.first;
         for (int index = 0, stretches = stretchesOf(span); index < stretches; ++index) {
@@ -86,7 +87,11 @@ public:
             addEnd(left + screenSize.x / 2, left + endWidth / 2);
     }
 
-    Data finish() {
+    Data route() const {
+        return instance("route_bar", {}, Data::object().set("length", plan["routeLength"]).set("stops", routeStops));
+    }
+
+    Data road() const {
         Data layers = Data::array();
         layers.add(group("Lands", lands));
         layers.add(group("Paving", paving));
@@ -100,6 +105,16 @@ public:
     }
 
 private:
+    float scrollValueCentring(float x) const {
+        return std::clamp((x - screenSize.x / 2) / (width - screenSize.x), 0.f, 1.f);
+    }
+
+    void addRouteStop() {
+        const float scroll = scrollValueCentring(left - endWidth + screenSize.x / 2);
+        routeStops.add(instance("route_stop", {(scroll - 0.5f) * plan["routeLength"].toFloat(), 0},
+                                Data::object().set("building", (*land)["buildings"][0]).set("scroll", scroll)));
+    }
+
     void addGround(float landX, const std::string& road, float roadX) {
         lands.add(picture("lands/" + (*land)["land"].toString(), {landX, screenSize.y / 2}));
         paving.add(picture(road + "+" + (*land)["road"].toString(), {roadX, roadHeight}));
@@ -118,11 +133,16 @@ private:
             const Vec2 feet = pointOf(spot);
             standing.emplace(feet.y, picture(name, {left + feet.x, feet.y - rise}));
         };
+        const Data* board = index + 1 == stretchesOf(span) ? land->find("board") : nullptr;
+        if (board)
+            standing.emplace(pointOf(*board).y,
+                             instance("coming_up_board", pointOf(*board) + Vec2{left, 0}, Data::object()));
         const auto scatter = [&](const char* kind, float rise) {
             const Data& props = (*land)[kind];
             int next = index * 2;
             for (const Data& spot : stretch[kind])
-                stand("props/" + props[next++ % props.size()].toString(), spot, rise);
+                if (!board || pointOf(spot) != pointOf(*board))
+                    stand("props/" + props[next++ % props.size()].toString(), spot, rise);
         };
         stand("buildings/" + (*land)["buildings"][index % 2].toString(), stretch["landmark"], buildingRise);
         scatter("tall", tallPropRise);
@@ -172,7 +192,7 @@ private:
             .set("icon", span.isEvent ? "letter" : "key")
             .set("scene", scene)
             .set("isBundle", tableBundleOf(scene).has_value())
-            .set("scroll", std::clamp((x - screenSize.x / 2) / (width - screenSize.x), 0.f, 1.f))
+            .set("scroll", scrollValueCentring(x))
             .set("gate", gateOf(level))
             .set("gateLabel", gateOf(level) > 0 && !span.isEvent ? Data("Gate count") : Data());
     }
@@ -199,11 +219,12 @@ private:
     Data scenery = Data::array();
     Data gifts = Data::array();
     Data buttons = Data::array();
+    Data routeStops = Data::array();
 };
 
 } // namespace
 
-Data buildRoad(const Data& plan, const Data& restaurants, const std::map<int, LevelSpan>& spans) {
+RoadPrefabs buildRoad(const Data& plan, const Data& restaurants, const std::map<int, LevelSpan>& spans) {
     float width = 2 * endWidth;
     for (const Data& number : restaurants)
         width += screenSize.x * float(stretchesOf(spans.at(number.toInt())));
@@ -212,7 +233,7 @@ Data buildRoad(const Data& plan, const Data& restaurants, const std::map<int, Le
         const int number = restaurants[index].toInt();
         builder.addRestaurant(number, spans.at(number), index == 0, index + 1 == restaurants.size());
     }
-    return builder.finish();
+    return {builder.road(), builder.route()};
 }
 
 } // namespace marvoni

@@ -1,4 +1,4 @@
-// The map half of the level builder: each map's scenery, level buttons, key gates and gift boxes, as one prefab.
+// The map half of the level builder: each map's scenery, level buttons, key gates and gift boxes.
 #pragma once
 
 #include "engine/content/Data.h"
@@ -14,7 +14,13 @@ struct LevelSpan {
     bool isEvent = false;
 };
 
+struct RoadPrefabs {
+    Data road;
+    /// Its scroll bar, with a stop for each restaurant.
+    Data route;
+};
+
 /// The road past the given restaurants. `plan` is content/maps/roads.json and `spans` goes by restaurant number.
-Data buildRoad(const Data& plan, const Data& restaurants, const std::map<int, LevelSpan>& spans);
+RoadPrefabs buildRoad(const Data& plan, const Data& restaurants, const std::map<int, LevelSpan>& spans);
 
 } // namespace marvoni

@@ -46,8 +46,12 @@ void writeRoads(const Resources& content, const std::string& output) {
         spans[plan.restaurant] = {plan.first, plan.last, plan.isEvent};
     const Data plan = Data::load(content, "maps/roads.json");
     const Data& roads = plan["roads"];
-    for (int index = 0; index < roads.size(); ++index)
-        write(output + "/maps/prefabs/" + roads.keyAt(index) + ".json", buildRoad(plan, roads[index], spans));
+    for (int index = 0; index < roads.size(); ++index) {
+        const std::string path = output + "/maps/prefabs/" + roads.keyAt(index);
+        const RoadPrefabs prefabs = buildRoad(plan, roads[index], spans);
+        write(path + ".json", prefabs.road);
+        write(path + "_route.json", prefabs.route);
+    }
 }
 
 void buildLevels(const std::string& output) {

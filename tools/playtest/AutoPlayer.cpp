@@ -44,7 +44,7 @@ Data ShiftResult::toData() const {
     return note.empty() ? data : data.set("note", note);
 }
 
-ShiftResult playShift(Player& player, const Chooser& choose, float mostSeconds) {
+ShiftResult playShift(Player& player, const Chooser& choose, float mostSeconds, float dawdleShare) {
     const auto shift = runningShift();
     const double start = realTime();
     const auto isDecided = [&] {
@@ -63,7 +63,7 @@ ShiftResult playShift(Player& player, const Chooser& choose, float mostSeconds) 
         // The two taps that throw a dish away cannot be spread out.
         const auto dish = target ? target->get<OrderServingScript>() : nullptr;
         if (target && !(dish && dish->doubleTap > 0))
-            player.wait(player.options().dawdle);
+            player.wait(player.options().dawdle * dawdleShare);
     }
 
     ShiftResult result{.progress = shift->progress(),
@@ -91,18 +91,20 @@ ShiftResult playShift(Player& player, const Chooser& choose, float mostSeconds) 
     return result;
 }
 
-ShiftResult autoplay(Player& player) {
+ShiftResult autoplay(Player& player, float dawdleShare) {
     if (const auto truck = runningShift().as<MG_Table>())
-        return playShift(player, [&] { return reachForNextItem(player, *truck); });
+        return playShift(
+            player, [&] { return reachForNextItem(player, *truck); }, longestShift, dawdleShare);
     const auto cook = cookFor(runningShift().as<Table>());
-    return playShift(player, [&] { return cook->nextTap(); });
+    return playShift(
+        player, [&] { return cook->nextTap(); }, longestShift, dawdleShare);
 }
 
 ShiftResult standIdle(Player& player) {
     // Long enough for any clock or queue; only a guided customer waits for longer, and that one waits for ever.
     const auto table = runningShift().as<Table>();
     return playShift(
-        player, [] { return nullptr; }, table && table->isGuided() ? 200 : 900);
+        player, [] { return nullptr; }, table && table->isGuided() ? 200 : longestShift);
 }
 
 } // namespace marvoni

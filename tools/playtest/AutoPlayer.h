@@ -7,6 +7,8 @@
 namespace marvoni {
 
 inline constexpr float secondsBetweenTaps = 0.4f;
+/// In seconds. No clock or queue lasts as long.
+inline constexpr float longestShift = 900;
 
 struct ShiftResult {
     bool won = false;
@@ -24,8 +26,9 @@ struct ShiftResult {
 using Chooser = std::function<Ref<Node>()>;
 
 /// Asks `choose` between taps until the shift is decided. A lost one is left standing at its offer or its failure.
-ShiftResult playShift(Player& player, const Chooser& choose, float mostSeconds = 900);
-ShiftResult autoplay(Player& player);
+ShiftResult playShift(Player& player, const Chooser& choose, float mostSeconds = longestShift, float dawdleShare = 1);
+/// It dawdles for that share of the time which the player's options ask for.
+ShiftResult autoplay(Player& player, float dawdleShare = 1);
 /// The same shift without a single tap.
 ShiftResult standIdle(Player& player);
 

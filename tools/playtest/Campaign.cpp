@@ -23,6 +23,11 @@ constexpr int mostTriesAtAJob = 5;
 constexpr double secondsToRefillEnergy = 3600;
 constexpr float secondsForAGiftToOpen = 2;
 
+/// A slow player hurries a little more at each try, and makes the last at full speed.
+float dawdleShareAt(int tries) {
+    return float(mostTriesAtAJob - tries) / float(mostTriesAtAJob - 1);
+}
+
 class Campaign {
 public:
     explicit Campaign(Player& player) : player(player), traveller(player) {}
@@ -66,6 +71,7 @@ public:
             .set("truck", saved().getInt(levelNumber_MG))
             .set("shifts", shifts)
             .set("lost", lost)
+            .set("rests", rests)
             .set("upgrades", upgrades)
             .set("hours", static_cast<int>(realTime() / 3600));
     }
@@ -102,10 +108,6 @@ private:
 
     void winNextJob(int level) {
         for (int tries = 1;; ++tries) {
-            if (economy().get(SET_GET_TOTAL_ENERGY_OF_GAME) <= 0) {
-                player.away(secondsToRefillEnergy);
-                player.wait(2);
-            }
             const auto button = buttonOf(level);
             openTargetScreen(button);
             if (buyUpgrades())
@@ -117,7 +119,13 @@ private:
         }
     }
 
+    /// After a lost shift it may be open already.
     void openTargetScreen(Ref<Object> button) {
+        if (economy().get(SET_GET_TOTAL_ENERGY_OF_GAME) <= 0) {
+            ++rests;
+            player.away(secondsToRefillEnergy);
+            traveller.waitFor("energy", [] { return economy().get(SET_GET_TOTAL_ENERGY_OF_GAME) > 0; });
+        }
         traveller.pressUntil(button, [screen = player.object("Target screen")] { return isDialogOpen(screen); });
     }
 
@@ -145,7 +153,7 @@ private:
         const std::string map = sceneName();
         traveller.press("Target screen/Play");
         traveller.waitFor("the shift", [&] { return sceneName() != map; });
-        const ShiftResult result = autoplay(player);
+        const ShiftResult result = autoplay(player, dawdleShareAt(tries));
         ++shifts;
         if (!result.won) {
             ++lost;
@@ -154,7 +162,7 @@ private:
                 throw std::runtime_error("cannot win " + name);
         }
         traveller.waitFor(map, [&] {
-            for (const char* wayOut : {"Next", "Refuse", "Back to map"})
+            for (const char* wayOut : {"Next", "Refuse", lost % 2 == 1 ? "Replay" : "Back to map"})
                 if (const auto button = sceneName() == map ? nullptr : traveller.reachable(wayOut))
                     player.tap(button);
             return sceneName() == map;
@@ -166,6 +174,8 @@ private:
     Traveller traveller;
     int shifts = 0;
     int lost = 0;
+    /// How often the energy ran out.
+    int rests = 0;
     int upgrades = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "core/GameEconomy.h"
 #include "core/SavedCount.h"
 #include "core/SoundManager.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/effects/Animator.h"
 #include "engine/objects/Schema.h"
@@ -54,8 +55,12 @@ void EnergyHandler::calculateEnergy() {
         const bool knowsItsStart = saved().getInt(isEnergyTimeInMiliSecondsStoreForDifference) == 1;
         minDiffForAddingEnergytime = knowsItsStart ? secondsSinceMoment(energyTimeInMiliSecondsForDifference) / 60 : 0;
         const std::int64_t due = uncreditedMinutes() / energyRefillTimer;
-        if (countdown.secondsLeft() > 0 && due >= 1 && due <= mostUnitsForTimeAway)
+        if (countdown.secondsLeft() > 0 && due >= 1 && due <= mostUnitsForTimeAway) {
+            const std::string units = std::to_string(due);
+            logInfo(units + " is life restore " + std::to_string(minDiffForAddingEnergytime) + " are min Difference  ");
+            logInfo(units + " live restore ");
             addLives(static_cast<int>(due));
+        }
     }
     showEnergy();
 }

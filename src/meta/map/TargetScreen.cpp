@@ -51,7 +51,7 @@ void UpgradesAndLevelUI::showJobs() {
 }
 
 void UpgradesAndLevelUI::promptForUpgrades() {
-    hideHint();
+    Tutorial::offTutorial();
     const int level = economy().levelNumber;
     if (level < firstLevelWithUpgrades || !levelAndUpgradeManager->upgradeItemsManager->shouldUpgradeButtonShow())
         return;
@@ -64,18 +64,14 @@ void UpgradesAndLevelUI::promptForUpgrades() {
     upgradeButton->child(0)->get<ExclaimationAnimationHandler>()->shouldUpgradeButtonAnimate();
 }
 
-void UpgradesAndLevelUI::hideHint() {
-    // A bar that is still sliding in would show itself again on arrival, and stay over the map.
-    killAnimations(Tutorial::instance->dialogueBar);
-    Tutorial::offTutorial();
-}
-
 void UpgradesAndLevelUI::hideTargetScreen() {
-    hideHint();
+    Tutorial::offTutorial();
     closeDialog(targetScreen, stepAside);
 }
 
 void UpgradesAndLevelUI::clickOnPlayButtonOfTargetScreen() {
+    // A replay that was still waiting for energy is overtaken by this shift, and must not be offered after it.
+    saved().setInt(shouldTargetScreenOn, 0);
     moveToLevelScene(sceneNameToLoad);
 }
 

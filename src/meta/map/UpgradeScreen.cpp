@@ -10,6 +10,7 @@
 #include "meta/map/UpgradesAndLevelUI.h"
 #include "shift/cards/UpgradeItems.h"
 #include "shift/screens/Dialog.h"
+#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 namespace {
@@ -34,7 +35,7 @@ void UpgradesAndLevelUI::openUpgradeWindow() {
 }
 
 void UpgradesAndLevelUI::clickOnUpgradeButton(int restaurantIndex) {
-    hideHint();
+    Tutorial::offTutorial();
     saved().setInt(upgradeClickedToturial, 1);
     targetScreen->parent()->hide();
     targetScreen->hide();
@@ -55,7 +56,7 @@ void UpgradesAndLevelUI::clickOnContineuButton() {
 
 void UpgradesAndLevelUI::clickOnItemForUpgrade(Ref<UpgradeItems> card) {
     if (!card->isUnlocked)
-        return showInformation("Unlocks at Level " + std::to_string(card->unlockLevelNumber));
+        return openInformation("Unlocks at Level " + std::to_string(card->unlockLevelNumber));
     upgradeItemForRequest = card;
     totalCoins = economy().get(SET_GET_TOTAL_COINS_OF_GAME);
     commonInformationForUpgradedItem();

@@ -14,6 +14,7 @@
 #include "services/bundles/AssetsLoadingScript.h"
 #include "services/store/Shop.h"
 #include "shift/screens/Dialog.h"
+#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 namespace {
@@ -56,9 +57,13 @@ void UpgradesAndLevelUI::onStart() {
 }
 
 void UpgradesAndLevelUI::showInformation(const std::string& message) {
+    sounds().popUpSound();
+    openInformation(message);
+}
+
+void UpgradesAndLevelUI::openInformation(const std::string& message) {
     infoDialogueText->text = message;
     getEnergyButton->hide();
-    sounds().popUpSound();
     openDialog(infoDialogue);
 }
 
@@ -125,7 +130,7 @@ void UpgradesAndLevelUI::clickOnCrossButtonOfDialogue(Ref<Object> dialogue) {
     sounds().buttonSound();
     sounds().popDownSound();
     if (dialogue == targetScreen)
-        hideHint();
+        Tutorial::offTutorial();
     closeDialog(dialogue, shrinkAway, [this] { captionForShowTarget->hide(); });
 }
 

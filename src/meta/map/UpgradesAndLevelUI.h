@@ -118,11 +118,12 @@ public:
     static void describe(Schema<UpgradesAndLevelUI>& schema);
 
 private:
+    /// Without a sound.
+    void openInformation(const std::string& message);
     void showGiftInformation(const Progress& progress, int required);
 
     void showJobs();
     void promptForUpgrades();
-    void hideHint();
     static void describeTargetScreen(Schema<UpgradesAndLevelUI>& schema);
 
     void commonInformationForUpgradedItem();
