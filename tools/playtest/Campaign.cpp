@@ -13,19 +13,22 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace marvoni {
 namespace {
 
 constexpr int lastMainLevel = 360;
 constexpr int lastEventLevel = 150;
 constexpr int lastTruckLevel = 80;
-constexpr int mostTriesAtAJob = 5;
+constexpr int firstTryAtFullSpeed = 5;
+constexpr int mostTriesAtAJob = 20;
 constexpr double secondsToRefillEnergy = 3600;
 constexpr float secondsForAGiftToOpen = 2;
 
-/// A slow player hurries a little more at each try, and makes the last at full speed.
+/// A slow player hurries a little more at each try.
 float dawdleShareAt(int tries) {
-    return float(mostTriesAtAJob - tries) / float(mostTriesAtAJob - 1);
+    return std::max(0.f, float(firstTryAtFullSpeed - tries) / float(firstTryAtFullSpeed - 1));
 }
 
 class Campaign {
@@ -116,7 +119,20 @@ private:
                                           economy().subLevelNumber + 1);
             if (playShiftOf(name, tries))
                 return;
+            if (tries >= firstTryAtFullSpeed)
+                goBackForCoins(level);
         }
+    }
+
+    /// What speed cannot win takes upgrades, which the easiest job left in the same restaurant helps to pay for.
+    void goBackForCoins(int hardLevel) {
+        if (isDialogOpen(player.object("Target screen")))
+            traveller.press("Target screen/Close");
+        const std::string restaurant = buttonOf(hardLevel)->get<Level>()->sceneName;
+        for (const auto& button : findAll<Level>())
+            if (button->sceneName == restaurant && button->levelNumber < hardLevel &&
+                button->subLevelNumbers <= Progress::jobsPerLevel)
+                return winNextJob(button->levelNumber);
     }
 
     /// After a lost shift it may be open already.
