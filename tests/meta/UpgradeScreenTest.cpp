@@ -30,7 +30,7 @@ TEST_F(UpgradeScreen, TheTargetScreenPutsTheJobInOneSentence) {
         {{.targetDishes = 9, .targetCoins = 300}, "Earn 300 coins."},
         {{.targetTime = 90, .targetDishes = 12, .sideTarget = 2},
          "Serve 12 dishes in 90 seconds, No Item should BURN!"},
-        {{.targetThumbsUp = 4, .sideTarget = 1}, "Get 4 thumbs up.No Customer should get ANGRY!"},
+        {{.targetThumbsUp = 4, .sideTarget = 1}, "Get 4 thumbs up. No Customer should get ANGRY!"},
     };
     openMap();
     for (const Case& each : cases) {

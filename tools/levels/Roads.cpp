@@ -122,8 +122,7 @@ private:
 
     void addEnd(float landX, float roadX) {
         addGround(landX, "roads/road_end", roadX);
-        const Data& tall = (*land)["tall"];
-        scenery.add(picture("props/" + tall[0].toString(), {roadX, 690 - tallPropRise}));
+        scenery.add(picture("props/" + (*land)["small"][0].toString(), {roadX, 620 - smallPropRise}));
     }
 
     void addScenery(const Data& stretch, int index) {

@@ -49,7 +49,8 @@ void TargetCard::showTargets(const LevelDefinition& job) {
     sideTarget->picture = sideTargetImages.at(job.sideTarget);
     timer->setActive(job.targetTime > 0);
 
-    const std::string clock = job.targetTime > 0 ? " in " + std::to_string(job.targetTime) + " seconds, " : ".";
+    const std::string fullStop = job.sideTarget > 0 ? ". " : ".";
+    const std::string clock = job.targetTime > 0 ? " in " + std::to_string(job.targetTime) + " seconds, " : fullStop;
     notificationText->text = targetTextForNotification + clock + sideTargetText.at(job.sideTarget);
 }
 
