@@ -35,11 +35,13 @@ void Application::run() {
         window.handleEvents();
         if (window.wasClosed())
             return;
-        due = std::max(due, Ticker::now() - longestCatchUp);
+        // Read once: if steps that run late could call for more steps, a slow machine would never get to draw.
+        const auto now = Ticker::now();
+        due = std::max(due, now - longestCatchUp);
         do {
             world.step();
             due += stepLength;
-        } while (due + stepLength / 2 < Ticker::now() && !world.wantsToQuit);
+        } while (due + stepLength / 2 < now && !world.wantsToQuit);
         window.draw();
         window.present();
         std::this_thread::sleep_until(due);

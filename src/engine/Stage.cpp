@@ -66,12 +66,8 @@ void loadScene(const std::string& name) {
     world().scenes->request({.name = name});
 }
 
-void loadSceneGradually(const std::string& name, bool waitForRelease) {
-    world().scenes->request({.name = name, .gradually = true, .held = waitForRelease});
-}
-
-void releaseSceneLoad() {
-    world().scenes->release();
+void loadSceneGradually(const std::string& name) {
+    world().scenes->request({.name = name, .gradually = true});
 }
 
 bool isLoadingScene() {

@@ -34,9 +34,7 @@ bool sceneExists(const std::string& name);
 /// Changes scene at the end of this step. One that is missing or broken is a fault, and the present one stays.
 void loadScene(const std::string& name);
 /// Loads over several steps while the present scene runs on, and changes scene one step after the progress is 1.
-/// With `waitForRelease` the change also waits for `releaseSceneLoad`.
-void loadSceneGradually(const std::string& name, bool waitForRelease = false);
-void releaseSceneLoad();
+void loadSceneGradually(const std::string& name);
 bool isLoadingScene();
 float sceneLoadProgress();
 /// Ends the game after this step.

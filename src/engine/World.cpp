@@ -41,6 +41,9 @@ World::World(Host host, const Registry& registry, std::uint64_t seed) : host(hos
 }
 
 void World::finish() {
+    // Countdowns must first catch up with the time away, or they would be saved as if none had passed.
+    if (std::exchange(isPaused, false))
+        tellEveryone(&Component::onResume);
     lifecycle->destroyEverything();
     host.saved.commit();
 }
@@ -67,6 +70,8 @@ void World::step() {
     lifecycle->runStarts();
     lifecycle->destroyDoomed();
     scenes->advance();
+    // What a new scene throws away as it starts is never seen.
+    lifecycle->destroyDoomed();
 
     scheduler->sweep();
     lifecycle->freeDestroyed();
@@ -74,6 +79,7 @@ void World::step() {
 }
 
 void World::pause() {
+    isPaused = true;
     input->liftAll();
     tellEveryone(&Component::onPause);
     host.audio.setPaused(true);
@@ -81,6 +87,7 @@ void World::pause() {
 }
 
 void World::resume() {
+    isPaused = false;
     host.audio.setPaused(false);
     tellEveryone(&Component::onResume);
 }

@@ -53,6 +53,9 @@ public:
     std::unique_ptr<Lifecycle> lifecycle;
     std::unique_ptr<Scenes> scenes;
     std::unique_ptr<Input> input;
+
+private:
+    bool isPaused = false;
 };
 
 World& world();

@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <cstring>
+#include <algorithm>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -36,19 +36,31 @@ void returnFreedMemory() {
 #endif
 }
 
+/// Smaller, in the same proportions, where the desktop has no room for it.
+Vec2 fittedToDesktop(Vec2 size) {
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || SDL_RectEmpty(&room))
+        return size;
+    return size * std::min({1.0f, static_cast<float>(room.w) / size.x, static_cast<float>(room.h) / size.y});
+}
+
 } // namespace
 
 Window::Window(Mode mode, std::string font, Vec2 size) {
     if (mode == Mode::offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::offscreen ? "1" : "0");
+    // A finger or a mouse that also posed as the other would tap twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("there is no display");
     if (mode == Mode::visible && fellBackToNothing())
         throw std::runtime_error("there is no display");
 
+    if (mode == Mode::visible)
+        size = fittedToDesktop(size);
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                               static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     renderer = window ? SDL_CreateRenderer(window, -1, mode == Mode::visible ? SDL_RENDERER_PRESENTVSYNC : 0) : nullptr;
@@ -177,9 +189,9 @@ void Window::handle(const SDL_Event& event) {
 
 void Window::handleKey(const SDL_Event& event) {
     constexpr std::pair<SDL_Keycode, EditKey> editKeys[] = {
-        {SDLK_BACKSPACE, EditKey::backspace}, {SDLK_DELETE, EditKey::erase}, {SDLK_LEFT, EditKey::left},
-        {SDLK_RIGHT, EditKey::right},         {SDLK_HOME, EditKey::home},    {SDLK_END, EditKey::end},
-        {SDLK_RETURN, EditKey::enter}};
+        {SDLK_BACKSPACE, EditKey::backspace}, {SDLK_DELETE, EditKey::erase},  {SDLK_LEFT, EditKey::left},
+        {SDLK_RIGHT, EditKey::right},         {SDLK_HOME, EditKey::home},     {SDLK_END, EditKey::end},
+        {SDLK_RETURN, EditKey::enter},        {SDLK_KP_ENTER, EditKey::enter}};
     Input& input = *world().input;
     const SDL_Keycode pressed = event.key.keysym.sym;
     if ((pressed == SDLK_ESCAPE || pressed == SDLK_AC_BACK) && !event.key.repeat)

@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 #include "engine/drawing/Atlas.h"
+#include "engine/widgets/Text.h"
 #include "platform/TemporaryDirectory.h"
 
 #include <SDL_image.h>
@@ -55,12 +56,15 @@ TEST_F(Drawn, FillsSlicesTintsAndClipsCoverWhatTheyShould) {
 }
 
 TEST_F(Drawn, TextWrapsAndShrinksIntoItsBox) {
-    open(R"({"at": [400, 300], "size": [200, 90], "Text": {"size": 60, "wrap": true, "colour": "#00ff00",
-             "text": "Far too many words for so small a box as this one"}})");
-    const Rect ink = Screenshot(player).extentOf('G');
-    EXPECT_EQ(ink.intersection({{298, 253}, {502, 347}}).size(), ink.size());
-    EXPECT_GT(ink.size().x, 140);
-    EXPECT_GT(ink.size().y, 55);
+    open(R"({"at": [400, 300], "size": [200, 90], "Text": {"size": 60, "wrap": true, "colour": "#00ff00"}})");
+    const std::string texts[] = {"Far too many words for so small a box as this one", std::string(120, 'o')};
+    for (const std::string& text : texts) {
+        findFirst<Text>()->text = text;
+        const Rect ink = Screenshot(player).extentOf('G');
+        EXPECT_EQ(ink.intersection({{298, 253}, {502, 347}}).size(), ink.size()) << text;
+        EXPECT_GT(ink.size().x, 140) << text;
+        EXPECT_GT(ink.size().y, 55) << text;
+    }
 }
 
 TEST(Letterbox, AnOddWindowShowsTheWholeScreenInItsMiddle) {

@@ -20,7 +20,9 @@ public:
     std::vector<int> numbers;
     std::vector<Ref<Probe>> friends;
     Ref<Probe> nearest;
+    bool takesBackKey = false;
     std::function<void()> whenUpdated;
+    std::function<void()> whenDestroyed;
 
     void note(const std::string& what) { journal.push_back(name() + ' ' + what); }
 
@@ -33,6 +35,14 @@ public:
     void onDestroy() override {
         note("destroy");
         saved().setInt("goodbyes", saved().getInt("goodbyes") + 1);
+        if (whenDestroyed)
+            whenDestroyed();
+    }
+    void onPause() override { note("pause"); }
+    void onResume() override { note("resume"); }
+    bool onBackKey() override {
+        note("back");
+        return takesBackKey;
     }
     int startOrder() const override { return order; }
 
@@ -53,12 +63,18 @@ public:
     void onCreate() override { becomeInstance(instance); }
 };
 
+class Mayfly : public Probe {
+public:
+    void onStart() override { destroy(); }
+};
+
 class EngineTest : public testing::Test {
 protected:
-    EngineTest() {
+    explicit EngineTest(Vec2 windowSize = screenSize) : player({.registry = &registry, .windowSize = windowSize}) {
         registerEngine(registry);
         registry.add<Probe>("Probe");
         registry.add<ServiceProbe, Probe>("ServiceProbe");
+        registry.add<Mayfly, Probe>("Mayfly");
         registry.row<Probe>("LateProbe", "Probe", [](Probe& probe) { probe.order = 5; });
         player.bootEmpty();
         Probe::journal.clear();
@@ -73,7 +89,7 @@ protected:
     static Lines takeJournal() { return std::exchange(Probe::journal, {}); }
 
     Registry registry;
-    Player player{{.registry = &registry}};
+    Player player;
 };
 
 } // namespace marvoni

@@ -50,6 +50,29 @@ TEST_F(Objects, DestructionWaitsForTheEndOfTheFrameAndCompletesNothing) {
     EXPECT_FALSE(doomed);
 }
 
+TEST_F(Objects, WhatASceneDestroysAsItStartsIsGoneBeforeItsFirstFrame) {
+    open(R"({"name": "Offer", "Mayfly": {}})");
+    EXPECT_TRUE(player.objects("Offer").empty());
+}
+
+TEST_F(Objects, NothingThatAGoodbyeDoesCreatesAnythingInTheDyingTreeOrSkipsAGoodbye) {
+    open(R"({"name": "Stray", "Probe": {}}, {"name": "Box", "children": [
+             {"name": "First", "Probe": {}}, {"name": "Unborn", "active": false, "Probe": {}}, {"name": "Last", "Probe": {}}]})");
+    const auto box = player.object("Box");
+    probe("Last")->whenDestroyed = [&, first = probe("First"), unborn = probe("Unborn"), stray = probe("Stray")] {
+        first->hide();
+        first->show();
+        unborn->show();
+        stray->cloneUnder(box);
+        stray->setParent(box);
+        box->destroyNow();
+    };
+    takeJournal();
+    box->destroyNow();
+    player.quit();
+    EXPECT_EQ(takeJournal(), (Lines{"First destroy", "Last destroy", "Stray destroy"}));
+}
+
 TEST_F(Objects, AnEmptyReferenceEndsOnlyThatCallback) {
     open(R"({"name": "Shelf", "children": [{"name": "Broken", "Probe": {}}]}, {"name": "Sound", "Probe": {}})");
     int updates = 0;

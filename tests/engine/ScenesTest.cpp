@@ -69,14 +69,12 @@ TEST_F(SceneFiles, ABrokenOneNamesItsFileAndObjectAndTheRunningSceneStays) {
 TEST_F(SceneFiles, AGradualLoadReportsProgressWhileTheOldSceneRuns) {
     open(R"({"name": "Old"})");
     player.addFile("test/Next.scene.json", R"({"objects": [{"name": "New", "Probe": {}}]})");
-    loadSceneGradually("Next", true);
+    loadSceneGradually("Next");
     player.wait(0.1f);
     EXPECT_GT(sceneLoadProgress(), 0);
     EXPECT_LT(sceneLoadProgress(), 1);
-    player.wait(1);
-    EXPECT_EQ(sceneLoadProgress(), 1);
+    ASSERT_TRUE(player.waitUntil([] { return sceneLoadProgress() == 1; }));
     EXPECT_EQ(takeJournal(), Lines{});
-    releaseSceneLoad();
     player.step();
     EXPECT_EQ(sceneName(), "Next");
 }

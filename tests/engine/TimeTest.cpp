@@ -73,6 +73,45 @@ TEST_F(Time, ARoutineMayStopItselfAndEndsWhenItsAnimationIsKilled) {
     EXPECT_FALSE(journey.isRunning());
 }
 
+TEST_F(Time, ARoutineOrACompletionMayDestroyItsOwnObjectAndChangeSceneAndRunOn) {
+    struct Story {
+        Routine leaves(Probe& self) {
+            co_await self.moveTo(&self, {1, 1}, 0.1f);
+            self.destroyNow();
+            loadScene("Test");
+            self.moveToFront();
+            self.note("ran on");
+            co_await nextStep();
+            self.note("too far");
+        }
+    } story;
+    const auto b = Object::create("B")->add<Probe>();
+    b->scaleTo(b, 2, 0.1f).then([self = b.get()] {
+        self->destroyNow();
+        self->note("completed");
+    });
+    b->rotateTo(b, 2, 0.1f).then(noting("completed too"));
+    a->start(story.leaves(*a));
+    player.step();
+    takeJournal();
+    player.wait(1);
+    EXPECT_EQ(takeJournal(), (Lines{"B destroy", "B completed", "A destroy", "A ran on", "A create", "A start"}));
+}
+
+TEST_F(Time, ANewTimeScaleAppliesFromTheNextStepAndAHoldOutlastsASceneChange) {
+    a->moveTo(a, {600, 0}, 1).ease(Ease::linear);
+    a->whenUpdated = [] { setTimeScale(2); };
+    player.step();
+    EXPECT_NEAR(a->position().x, 10, 0.01);
+    player.step();
+    EXPECT_NEAR(a->position().x, 30, 0.01);
+    holdTime(true);
+    const double heldAt = gameTime();
+    player.open("Test");
+    player.wait(1);
+    EXPECT_EQ(gameTime(), heldAt);
+}
+
 TEST_F(Time, AFaultInANestedRoutineEndsTheWholeOfIt) {
     struct Story {
         Ref<Probe> a;
@@ -175,6 +214,18 @@ TEST_F(Time, AClipSendsItsEventsSwapsPicturesAndPosesWithoutMovingAnything) {
     player.wait(2.1f);
     EXPECT_EQ(animator->playing(), "idle");
     EXPECT_EQ(face->image()->picture.name(), "common/art/ui/star.svg");
+}
+
+TEST_F(Time, AClipBegunByAnothersFirstEventCanBeStopped) {
+    open(R"json({"name": "Figure", "Probe": {}, "Animator": {"clips": {
+        "relay": {"seconds": 1, "events": [[0, "Animator.play(wave)"]]},
+        "wave": {"seconds": 1, "events": [[0.5, "Probe.note(waved)"]]}}}})json",
+         "Clips");
+    takeJournal();
+    findFirst<Animator>()->play("relay");
+    findFirst<Animator>()->stop();
+    player.wait(1);
+    EXPECT_EQ(takeJournal(), Lines{});
 }
 
 } // namespace

@@ -11,7 +11,9 @@ namespace marvoni {
 namespace {
 
 constexpr int measuringSize = 512;
-constexpr float smallestSize = 6;
+constexpr float smallestSize = 2;
+/// Wrapped text shrinks this far to keep a long word whole, and then splits it instead.
+constexpr float smallestForWholeWords = 14;
 
 TTF_Font* open(const std::string& bytes) {
     TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, measuringSize);
@@ -47,7 +49,7 @@ const Font::Letter& Font::letter(char32_t character) {
     return entry->second;
 }
 
-std::vector<Font::Line> Font::breakLines(std::string_view text, float widthInEms) {
+std::vector<Font::Line> Font::breakLines(std::string_view text, float widthInEms, bool splitsWords) {
     std::vector<Line> lines;
     Line line{0, 0, 0};
     // The line as it would be if it ended at its last blank.
@@ -62,10 +64,15 @@ std::vector<Font::Line> Font::breakLines(std::string_view text, float widthInEms
         if (character == U' ')
             toLastBlank = {line.start, index, line.width};
         line.width += letter(character).advance;
-        if (line.width > widthInEms && character != U' ' && toLastBlank.end > line.start) {
+        if (line.width <= widthInEms || character == U' ')
+            continue;
+        if (toLastBlank.end > line.start) {
             lines.push_back(toLastBlank);
             const std::size_t start = toLastBlank.end + 1;
             line = {start, start, line.width - toLastBlank.width - letter(U' ').advance};
+        } else if (splitsWords && index > line.start) {
+            lines.push_back({line.start, index, line.width - letter(character).advance});
+            line = {index, index, letter(character).advance};
         }
     }
     lines.push_back({line.start, text.size(), line.width});
@@ -75,9 +82,9 @@ std::vector<Font::Line> Font::breakLines(std::string_view text, float widthInEms
 Font::Layout Font::fit(std::string_view text, Vec2 box, float size, bool wrap) {
     constexpr float endless = std::numeric_limits<float>::infinity();
     if (box.x <= 0 || box.y <= 0)
-        return {breakLines(text, endless), size};
+        return {breakLines(text, endless, false), size};
     for (;; size *= 0.96f) {
-        Layout layout{breakLines(text, wrap ? box.x / size : endless), size};
+        Layout layout{breakLines(text, wrap ? box.x / size : endless, size < smallestForWholeWords), size};
         const float width = std::ranges::max(layout.lines, {}, &Line::width).width * size;
         const float height = (static_cast<float>(layout.lines.size() - 1) * lineHeight + 1) * size;
         if ((width <= box.x && height <= box.y) || size <= smallestSize)

@@ -44,7 +44,7 @@ public:
     Surface rasterise(char32_t character, int pixels, int outline);
 
 private:
-    std::vector<Line> breakLines(std::string_view text, float widthInEms);
+    std::vector<Line> breakLines(std::string_view text, float widthInEms, bool splitsWords);
 
     std::string bytes;
     _TTF_Font* measuring = nullptr;

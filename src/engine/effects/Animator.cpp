@@ -61,8 +61,11 @@ void Animator::begin() {
     cues.stop();
     startedAt = now();
     const Clip& clip = clips.set->clips[clips.current];
-    if (isEnabled() && (!clip.cues.empty() || !clip.next.empty()))
-        cues = start(runCues());
+    if (!isEnabled() || (clip.cues.empty() && clip.next.empty()))
+        return;
+    // A cue at the very start may already have played another clip.
+    if (RoutineHandle started = start(runCues()); started.isRunning())
+        cues = std::move(started);
 }
 
 void Animator::stop() {

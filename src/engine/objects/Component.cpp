@@ -33,10 +33,6 @@ void Component::setEnabled(bool on) {
         world().lifecycle->settle(*this);
 }
 
-void Component::removeComponent() {
-    world().lifecycle->remove(*this);
-}
-
 void Component::retire() {
     created = false;
     destroyNow();

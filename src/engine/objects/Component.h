@@ -40,7 +40,8 @@ public:
     virtual void onChildrenChanged() {}
     /// Lower numbers are created and started earlier; equal ones go in scene order.
     virtual int startOrder() const { return 0; }
-    /// Before anything is drawn in a frame: the moment to work out poses.
+    /// Before anything is drawn in a frame: the moment to work out poses. Neither this nor `draw` may add, move or
+    /// destroy objects.
     virtual void prepareToDraw() {}
     virtual void draw(Canvas& canvas) {}
 
@@ -53,8 +54,6 @@ public:
     /// A disabled component is not drawn, updated or tapped, and starts only once it is enabled.
     bool isEnabled() const { return enabled; }
     void setEnabled(bool on);
-    /// Takes this component off its object, at once.
-    void removeComponent();
 
     // Routines.
 
@@ -79,10 +78,8 @@ public:
     Tween scaleTo(Ref<Node> target, Vec2 scale, float seconds) const;
     /// Scales to `peak`, then to `rest`, as one animation.
     Tween pulse(Ref<Node> target, float peak, float secondsUp, float rest, float secondsDown) const;
-    // A punch swings out by `strength` and back `swings` times, dying down to where it began.
+    /// Swings out by `strength` and back `swings` times, dying down to where it began.
     Tween punchScale(Ref<Node> target, float strength, float seconds, int swings = 3) const;
-    Tween punchPosition(Ref<Node> target, Vec2 strength, float seconds, int swings = 3) const;
-    Tween punchRotation(Ref<Node> target, float degrees, float seconds, int swings = 3) const;
     Tween fadeTo(Ref<Graphic> target, float alpha, float seconds) const;
     Tween fillTo(Ref<Image> target, float amount, float seconds) const;
     /// Any other property: `apply` gets the share of the way, 0 to 1. It also ends when this component goes.

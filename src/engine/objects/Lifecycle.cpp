@@ -87,6 +87,8 @@ Component& Lifecycle::buildComponent(Object& object, const ComponentType& type, 
 Object& Lifecycle::insert(std::unique_ptr<Object> tree, Object& parent) {
     Object& object = *parent.below.emplace_back(tree.release());
     object.above = &parent;
+    if (parent.dying)
+        markDying(object);
     childrenChanged(parent);
     refreshShown(object);
     return object;
@@ -100,10 +102,7 @@ Ref<Object> Lifecycle::insertChildren(std::unique_ptr<Object> holder, Object& pa
 }
 
 void Lifecycle::replaceScene(std::unique_ptr<Object> tree, const std::function<void()>& between) {
-    for (const auto component : scene().getAllInChildren<Component>())
-        if (component)
-            sayGoodbye(*component);
-    forget(scene());
+    dismiss(scene());
     destroyed.emplace_back(std::exchange(top->below.front(), tree.release()));
     scene().above = top.get();
     between();
@@ -122,6 +121,8 @@ void Lifecycle::move(Object& object, Object& parent, int index) {
         return;
     if (parent.isWithin(&object))
         throw Fault("an object cannot be put inside itself");
+    if (parent.dying)
+        return destroyNow(object);
     Object& oldParent = *object.above;
     std::erase(oldParent.below, &object);
     parent.below.insert(parent.below.begin() + std::clamp(index, 0, parent.childCount()), &object);
@@ -174,7 +175,7 @@ void Lifecycle::settle(Components& components) {
 
     for (const auto reference : components) {
         Component* component = reference.get();
-        if (!component || component->created || !component->home->shown)
+        if (!component || component->created || !component->home->shown || component->home->dying)
             continue;
         component->created = true;
         guarded(component, [&] { component->onCreate(); });
@@ -239,10 +240,24 @@ void Lifecycle::sayGoodbye(Component& component) {
         guarded(&component, [&] { component.onDestroy(); });
 }
 
+// The whole tree is marked first, so that nothing a goodbye does can create a part of it again.
+void Lifecycle::dismiss(Object& tree) {
+    markDying(tree);
+    for (const auto component : tree.getAllInChildren<Component>())
+        if (component)
+            sayGoodbye(*component);
+    forget(tree);
+}
+
+void Lifecycle::markDying(Object& object) {
+    object.dying = true;
+    for (Object* child : object.below)
+        markDying(*child);
+}
+
 void Lifecycle::forget(Object& object) {
     object.self.release();
     object.shown = false;
-    object.dying = true;
     for (Component* component : object.components)
         component->self.release();
     for (Object* child : object.below)
@@ -250,25 +265,13 @@ void Lifecycle::forget(Object& object) {
 }
 
 void Lifecycle::destroyNow(Object& object) {
-    if (std::exchange(object.dying, true))
+    if (object.dying)
         return;
-    for (const auto component : object.getAllInChildren<Component>())
-        if (component)
-            sayGoodbye(*component);
-    forget(object);
+    dismiss(object);
     Object& parent = *object.above;
     std::erase(parent.below, &object);
     destroyed.emplace_back(&object);
     childrenChanged(parent);
-}
-
-void Lifecycle::remove(Component& component) {
-    sayGoodbye(component);
-    if (!component.self.node())
-        return;
-    component.self.release();
-    std::erase(component.home->components, &component);
-    destroyed.emplace_back(&component);
 }
 
 void Lifecycle::destroyDoomed() {
@@ -279,10 +282,7 @@ void Lifecycle::destroyDoomed() {
 }
 
 void Lifecycle::destroyEverything() {
-    for (const auto component : top->getAllInChildren<Component>())
-        if (component)
-            sayGoodbye(*component);
-    forget(*top);
+    dismiss(*top);
 }
 
 } // namespace marvoni

@@ -36,7 +36,6 @@ public:
 
     void destroyLater(Object& object) { doomed.push_back(&object); }
     void destroyNow(Object& object);
-    void remove(Component& component);
     void destroyEverything();
 
     void runStarts();
@@ -53,6 +52,8 @@ private:
     void settle(Components& components);
     static void sortByStartOrder(Components& components);
     static void sayGoodbye(Component& component);
+    static void dismiss(Object& tree);
+    static void markDying(Object& object);
     static void forget(Object& object);
     static void childrenChanged(Object& parent);
 
@@ -62,7 +63,7 @@ private:
     Components updating;
     std::vector<Ref<Object>> doomed;
     /// Kept in memory until the frame ends, since a callback may destroy its own object and run on.
-    std::vector<std::unique_ptr<Node>> destroyed;
+    std::vector<std::unique_ptr<Object>> destroyed;
 };
 
 } // namespace marvoni

@@ -25,11 +25,6 @@ void Scenes::request(Request wanted) {
     builder.reset();
 }
 
-void Scenes::release() {
-    if (pending)
-        pending->held = false;
-}
-
 float Scenes::progress() const {
     return std::min(1.0f, static_cast<float>(stepsLoading) / gradualSteps);
 }
@@ -37,13 +32,13 @@ float Scenes::progress() const {
 void Scenes::advance() {
     if (!pending)
         return;
-    const bool isDue = !pending->gradually || (stepsLoading >= gradualSteps && !pending->held);
+    const bool isDue = !pending->gradually || stepsLoading >= gradualSteps;
     stepsLoading = isDue ? gradualSteps : stepsLoading + 1;
     try {
         if (!builder)
             builder = std::make_unique<SceneBuilder>(blueprintOf(pending->name), library, world.registry);
         builder->fillIn(progress());
-    } catch (const ContentError& error) {
+    } catch (const std::exception& error) {
         pending.reset();
         builder.reset();
         reportFault(nullptr, error.what());

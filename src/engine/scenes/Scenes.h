@@ -18,7 +18,6 @@ public:
     struct Request {
         std::string name;
         bool gradually = false;
-        bool held = false;
     };
 
     explicit Scenes(World& world);
@@ -33,7 +32,6 @@ public:
 
     /// In place of any load that is under way.
     void request(Request wanted);
-    void release();
     bool isLoading() const { return pending.has_value(); }
     float progress() const;
     /// At the end of each step.

@@ -91,18 +91,6 @@ Tween Component::punchScale(Ref<Node> target, float strength, float seconds, int
                            });
 }
 
-Tween Component::punchPosition(Ref<Node> target, Vec2 strength, float seconds, int swings) const {
-    return animateProperty(
-        this, target->object(), seconds, Ease::linear, &Node::localPosition,
-        [=](Node& node, Vec2 from, float share) { node.setLocalPosition(from + strength * swing(share, swings)); });
-}
-
-Tween Component::punchRotation(Ref<Node> target, float degrees, float seconds, int swings) const {
-    return animateProperty(
-        this, target->object(), seconds, Ease::linear, &Node::rotation,
-        [=](Node& node, float from, float share) { node.setRotation(from + degrees * swing(share, swings)); });
-}
-
 Tween Component::fadeTo(Ref<Graphic> target, float alpha, float seconds) const {
     return animateProperty(
         this, target, seconds, Ease::linear, &Graphic::alpha,

@@ -45,10 +45,6 @@ Tween Tween::then(std::function<void()> completion) const {
     return change(id, [&](Animation& animation) { animation.completion = std::move(completion); });
 }
 
-bool Tween::isAlive() const {
-    return animations().find(id) != nullptr;
-}
-
 void Tween::kill() const {
     change(id, [](Animation& animation) { animations().kill(animation); });
 }

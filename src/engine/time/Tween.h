@@ -46,7 +46,6 @@ public:
     /// Called on completion, unless the component that started the animation is gone: capturing `this` is safe.
     Tween then(std::function<void()> completion) const;
 
-    bool isAlive() const;
     void kill() const;
     void pause() const;
     void resume() const;

@@ -15,10 +15,6 @@ void Button::addListener(Ref<Component> owner, std::function<void()> listener) {
     listeners.push_back({handle(), owner, std::move(listener)});
 }
 
-void Button::removeListeners() {
-    listeners.clear();
-}
-
 void Button::onTap() {
     if (!interactable)
         return;

@@ -19,7 +19,6 @@ public:
 
     /// Called after the scene's actions, for as long as `owner` lives. Clones do not inherit listeners.
     void addListener(Ref<Component> owner, std::function<void()> listener);
-    void removeListeners();
 
     void onTap() override;
     void onPress(bool down) override;
