@@ -5,6 +5,9 @@
 namespace marvoni {
 namespace {
 
+constexpr int sideTargets = 4;
+constexpr int restaurants = 14;
+
 template <class Convert>
 auto member(const Data& definition, const std::string& name, Convert convert) {
     try {
@@ -16,6 +19,14 @@ auto member(const Data& definition, const std::string& name, Convert convert) {
 
 int integer(const Data& definition, const std::string& name) {
     return member(definition, name, [](const Data& value) { return value.toInt(); });
+}
+
+int indexBelow(int count, const Data& definition, const std::string& name) {
+    return member(definition, name, [count](const Data& value) {
+        if (value.toInt() < 0 || value.toInt() >= count)
+            throw ContentError(value.dump() + " is not from 0 to " + std::to_string(count - 1));
+        return value.toInt();
+    });
 }
 
 const Data& asList(const Data& value) {
@@ -58,8 +69,8 @@ LevelDefinition readTargetsAndCustomers(const Data& written) {
     level.targetThumbsUp = integer(written, "Thumbs Up");
     level.targetCoins = integer(written, "Coins");
     level.targetCustomerTime = integer(written, "Customer Time");
-    level.sideTarget = integer(written, "Side Target Number");
-    level.gpNumber = integer(written, "GP_NO");
+    level.sideTarget = indexBelow(sideTargets, written, "Side Target Number");
+    level.gpNumber = indexBelow(restaurants, written, "GP_NO");
     level.levelDataList = member(written, "Customers", ordersByCustomer);
     level.totalCustomerOfLevel = static_cast<int>(level.levelDataList.size());
     return level;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace marvoni {
 namespace fs = std::filesystem;
@@ -50,7 +51,7 @@ public:
         store = prepare("INSERT OR REPLACE INTO saved (key, value) VALUES (?1, ?2)");
         erase = prepare("DELETE FROM saved WHERE key = ?1");
         loaded = readAll();
-        checkStructure();
+        checkStructure(file);
         sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
 
@@ -102,7 +103,9 @@ private:
     }
 
     /// Some damage leaves every value readable, and shows only in the writes that fail or go astray afterwards.
-    void checkStructure() {
+    void checkStructure(const std::string& file) {
+        if (sqlite3_db_readonly(connection.get(), "main") == 1 && access(file.c_str(), W_OK) == 0)
+            throw SqliteError(SQLITE_CORRUPT, "its header forbids writing");
         const Statement verdict = prepare("SELECT 1 FROM pragma_integrity_check(1) WHERE integrity_check = 'ok'");
         if (check(sqlite3_step(verdict.get())) != SQLITE_ROW)
             throw SqliteError(SQLITE_CORRUPT, "its structure is damaged");

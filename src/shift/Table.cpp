@@ -4,6 +4,7 @@
 #include "core/GameConstants.h"
 #include "core/GameEconomy.h"
 #include "core/SoundManager.h"
+#include "engine/Faults.h"
 #include "engine/Stage.h"
 #include "engine/effects/Animator.h"
 #include "engine/objects/Schema.h"
@@ -97,7 +98,11 @@ void Table::playGame() {
 void Table::unlockItems() {
     unlockItemNumber = economy().unlockItemNumbers;
     for (const int number : unlockItemNumber) {
-        const auto item = unlockItemsbyLevel.at(number);
+        if (number < 0 || number >= std::ssize(unlockItemsbyLevel)) {
+            reportFault(this, "the level unlocks item " + std::to_string(number) + ", which this kitchen lacks");
+            continue;
+        }
+        const auto item = unlockItemsbyLevel[number];
         saved().setInt(unlockItemsStatus + item->name(), 1);
         item->show();
     }

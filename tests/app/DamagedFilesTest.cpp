@@ -49,8 +49,13 @@ protected:
         const float dice = random.between(0, 1);
         if (dice < 0.1f)
             return bytes.substr(0, place);
-        if (dice < 0.7f)
-            place = std::min(bytes.find_first_of("0123456789", place), bytes.size() - 1);
+        // Most digits are mere positions. Those of fields, ranges and arguments are counts, indices and amounts.
+        const auto isWanted = [&](std::size_t at) {
+            return std::isdigit(static_cast<unsigned char>(bytes[at])) &&
+                   (dice > 0.5f || (at > 1 && (bytes[at - 2] == ':' || bytes[at - 2] == '.' || bytes[at - 1] == '(')));
+        };
+        while (dice < 0.7f && place + 1 < bytes.size() && !isWanted(place))
+            ++place;
         bytes[place] ^= 1 << random.below(0, dice < 0.8f ? 4 : 8);
         return bytes;
     }
@@ -95,7 +100,8 @@ protected:
             else
                 player.open(scene);
             return true;
-        } catch (const std::runtime_error&) {
+        } catch (const std::runtime_error& error) {
+            logError(error.what());
             return false;
         }
     }
@@ -124,9 +130,16 @@ TEST_F(DamagedFiles, LevelFiles) {
     const std::size_t start = levels.dump().size();
     const std::string text = Data::array().add(levels.add(Data::array().add(whole[0][level][0]))).dump();
 
+    const auto with = [&](const std::string& member, const std::string& digits) {
+        return std::string(text).insert(text.rfind(member) + member.size(), digits);
+    };
+    std::vector<std::string> files{with("\"Side Target Number\":", "4"), with("\"GP_NO\":", "8"),
+                                   with("\"Unlock Items\":[", "77")};
+    while (files.size() < 20)
+        files.push_back(damaged(text, start));
+
     int played = 0;
-    for (int round = 0; round < 20; ++round) {
-        const std::string bytes = damaged(text, start);
+    for (const std::string& bytes : files) {
         SCOPED_TRACE(bytes.substr(start));
         writeSave(player, {.mainLevels = levelsDone});
         player.save().remove(GameConstants::levelNumber + (subLevels + level));
@@ -267,6 +280,8 @@ TEST_F(DamagedFiles, TheSaveItself) {
         // Most of what holds the file together is at the start of its pages.
         std::string bytes = sound;
         const int page = random.below(0, std::ssize(sound) / pageSize);
+        constexpr int writeVersion = 18;
+        bytes[writeVersion] ^= round == 1 ? 4 : 0;
         bytes[page * pageSize + random.below(0, round % 2   ? pageSize
                                                 : page == 0 ? 110
                                                             : 16)] ^= 1 << random.below(0, 8);
@@ -274,7 +289,8 @@ TEST_F(DamagedFiles, TheSaveItself) {
         writeFile(home / "save.db", round % 10 == 0 ? damaged(sound) : bytes);
 
         // Whatever is lost with the damage, nothing that is earned afterwards may be.
-        EXPECT_TRUE(writeAll(*std::make_unique<SqliteSavedValues>(home.path()), 100'000));
+        errorsLogged.clear();
+        EXPECT_TRUE(writeAll(*std::make_unique<SqliteSavedValues>(home.path()), 100'000)) << errorsLogged;
         const SqliteSavedValues later(home.path());
         for (int key = 0; key < keys; ++key)
             ASSERT_EQ(later.getInt("Key " + std::to_string(key)), 100'000) << key;

@@ -200,7 +200,11 @@ private:
             throw ContentError(fmt::format("{}: no drawing \"{}\"", source.path, name));
 
         pugi::xml_document part;
-        compose(part, *path, Variants(words.begin() + 1, words.end()), source.variants, depth);
+        try {
+            compose(part, *path, Variants(words.begin() + 1, words.end()), source.variants, depth);
+        } catch (const ContentError& error) {
+            throw ContentError(source.path + " uses " + error.what());
+        }
 
         // SDL2_image takes the end of a group in <defs> for the end of the group around it, and would lose the part's
         // transform. The part's uses are expanded by now, so those groups can go.
