@@ -52,6 +52,12 @@ int rounded(float value, int step) {
     return std::max(1, static_cast<int>(std::lround(value / static_cast<float>(step)))) * step;
 }
 
+/// Most keys lie on the first job; the others are a reason to come back.
+int keyJobOf(const LevelPlan& plan, int level) {
+    constexpr int keyJobs[] = {0, 0, 1, 0, 0, 2, 0, 1};
+    return keyJobs[(level - plan.first) % std::ssize(keyJobs)];
+}
+
 class JobDesigner {
 public:
     JobDesigner(const LevelPlan& plan, const KitchenFacts& facts, int level, int job)
@@ -112,6 +118,10 @@ private:
         return 1 + levelsIn % 3;
     }
 
+    /// A player who skips the other jobs has little to spend, so these count on the starting prices and on half the
+    /// kitchen's growth.
+    bool leadsToKey() const { return job <= keyJobOf(plan, level); }
+
     float secondsFor(const std::string& dish) const { return plan.seconds.at(familyOf(dish)); }
 
     int patience(int mainTarget, int side) const {
@@ -170,12 +180,13 @@ private:
 
     float priceOf(const std::string& dish) const {
         const auto orZero = [](const auto& map, const auto& key) { return map.contains(key) ? map.at(key) : 0; };
+        const float upgraded = leadsToKey() ? 0 : priceUpgrades.at(progress * progress);
         float price = orZero(plan.surcharge, familyOf(dish));
         for (const auto& ingredient : plan.book().withId(dish)->ingredients) {
             if (!facts.prices.contains(ingredient))
                 continue;
             const Property& listed = facts.prices.at(ingredient);
-            price += listed.initial + orZero(facts.raises, listed.key.str()) * priceUpgrades.at(progress * progress);
+            price += listed.initial + orZero(facts.raises, listed.key.str()) * upgraded;
         }
         return price;
     }
@@ -208,7 +219,7 @@ private:
         for (const Orders& orders : shift.levelDataList) {
             float slowest = 0;
             for (const auto& dish : orders) {
-                cooking[familyOf(dish)] += secondsFor(dish) / capacity.at(progress);
+                cooking[familyOf(dish)] += secondsFor(dish) / capacity.at(leadsToKey() ? progress / 2 : progress);
                 tapping += static_cast<float>(plan.book().withId(dish)->ingredients.size() + 1) * secondsPerTap;
                 slowest = std::max(slowest, secondsFor(dish));
             }
@@ -237,12 +248,10 @@ private:
 } // namespace
 
 std::vector<LevelDefinition> designLevel(const LevelPlan& plan, const KitchenFacts& facts, int level) {
-    // Most keys lie on the first job; the others are a reason to come back.
-    constexpr int keyJobs[] = {0, 0, 1, 0, 0, 2, 0, 1};
     std::vector<LevelDefinition> jobs;
     for (int job = 0; job < jobsPerLevel; ++job)
         jobs.push_back(JobDesigner(plan, facts, level, job).design());
-    jobs[keyJobs[(level - plan.first) % std::ssize(keyJobs)]].targetKeys = 1;
+    jobs[keyJobOf(plan, level)].targetKeys = 1;
     return jobs;
 }
 
