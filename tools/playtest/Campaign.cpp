@@ -95,12 +95,13 @@ private:
         return player.waitUntil([&] { return button->isShown() && button->isOpen; }, secondsForAGiftToOpen);
     }
 
+    /// The earliest, which is the easiest to win.
     void goBackForAKey(int lockedLevel) {
         const Progress progress = Progress::selected();
-        int level = lockedLevel - 1;
-        while (level > 0 && progress.isKeyCredited(level))
-            --level;
-        if (level == 0)
+        int level = 1;
+        while (level < lockedLevel && progress.isKeyCredited(level))
+            ++level;
+        if (level == lockedLevel)
             throw std::runtime_error(fmt::format("no key is left to open level {}", lockedLevel));
         travelTo(level);
         while (!progress.isKeyCredited(level))
