@@ -12,6 +12,8 @@ namespace marvoni {
 namespace {
 
 constexpr std::size_t mostFaultsKept = 200;
+/// Five seconds, which no frame takes.
+constexpr std::int64_t shortestSleepTicks = 50'000'000;
 
 World* running = nullptr;
 
@@ -29,7 +31,8 @@ World& world() {
     return *running;
 }
 
-World::World(Host host, const Registry& registry, std::uint64_t seed) : host(host), registry(registry), random(seed) {
+World::World(Host host, const Registry& registry, std::uint64_t seed)
+    : host(host), registry(registry), random(seed), lastSeenTicks(host.device.localTicks()) {
     if (running)
         throw std::logic_error("only one world can run at a time");
     running = this;
@@ -88,8 +91,15 @@ void World::pause() {
 
 void World::resume() {
     isPaused = false;
+    lastSeenTicks = host.device.localTicks();
     host.audio.setPaused(false);
     tellEveryone(&Component::onResume);
+}
+
+void World::watchWallClock() {
+    const std::int64_t now = host.device.localTicks();
+    if (now - std::exchange(lastSeenTicks, now) > shortestSleepTicks)
+        resume();
 }
 
 void reportFault(const Node* where, const std::string& what) {

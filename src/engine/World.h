@@ -39,6 +39,8 @@ public:
     /// The game goes to the background and comes back. Whoever drives it takes no steps in between.
     void pause();
     void resume();
+    /// Once a frame. A computer that goes to sleep gives no notice, so a leap of the wall clock counts as a resume.
+    void watchWallClock();
 
     Host host;
     const Registry& registry;
@@ -56,6 +58,7 @@ public:
 
 private:
     bool isPaused = false;
+    std::int64_t lastSeenTicks;
 };
 
 World& world();

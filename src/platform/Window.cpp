@@ -133,6 +133,8 @@ void Window::handleEvents() {
     SDL_Event event;
     while (!closed && (inBackground ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
         handle(event);
+    if (!inBackground)
+        world().watchWallClock();
 }
 
 void Window::setInBackground(bool background) {

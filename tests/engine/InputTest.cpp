@@ -1,6 +1,7 @@
 #include "engine/widgets/Input.h"
 #include "engine/EngineTest.h"
 #include "engine/World.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/DropDown.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
@@ -65,6 +66,14 @@ TEST_F(Taps, TwoFingersTapTwoThingsAndOneThatSlidesOffTapsNothing) {
     input.lift(2, {110, 100});
     input.lift(3, {600, 600});
     EXPECT_EQ(takeJournal().size(), 2u);
+}
+
+TEST_F(Taps, AButtonComesUpWhenItsFingerComesDownElsewhereWithoutHavingLifted) {
+    open(button);
+    world().input->press(1, {100, 100});
+    world().input->press(1, {600, 600});
+    player.object("Button")->get<Button>()->prepareToDraw();
+    EXPECT_EQ(player.object("Button")->pose.scale, (Vec2{1, 1}));
 }
 
 TEST_F(Taps, ATextFieldEditsWholeCharactersPastesAndKeepsItsLimit) {

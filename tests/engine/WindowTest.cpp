@@ -60,6 +60,14 @@ TEST_F(SmallWindow, MinimisedItLetsGoOfFingersAndSleepsUntilItIsRestored) {
     EXPECT_EQ(happen({finger(SDL_FINGERUP)}), Lines{});
 }
 
+TEST_F(SmallWindow, WakingFromTheComputersSleepIsAResume) {
+    player.wait(1);
+    EXPECT_EQ(happen({}), Lines{});
+    player.device.ticks += 3600 * PretendDevice::ticksPerSecond;
+    EXPECT_EQ(happen({}), (Lines{"Floor resume", "Button resume"}));
+    EXPECT_EQ(happen({}), Lines{});
+}
+
 TEST_F(SmallWindow, ClosedWhileMinimisedItCatchesUpWithTheTimeAwayBeforeItSaves) {
     happen({change(SDL_WINDOWEVENT_MINIMIZED), {.type = SDL_QUIT}});
     EXPECT_TRUE(player.window().wasClosed());

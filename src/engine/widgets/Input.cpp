@@ -97,7 +97,11 @@ void Input::press(long finger, Vec2 point) {
     const auto hit = hitAt(point);
     if (focus && !(hit && hit->isWithin(focus)))
         setFocus(nullptr);
-    std::erase_if(touches, [&](const Touch& touch) { return touch.finger == finger; });
+    // Its lift may never have reached us, and would leave a button down.
+    if (const auto lost = std::ranges::find(touches, finger, &Touch::finger); lost != touches.end()) {
+        end(*lost);
+        touches.erase(lost);
+    }
     touches.push_back({finger, point, point, handlerAbove(hit), nearestAbove(hit, isDraggable)});
     setPressed(touches.back().handler, true);
 }
