@@ -73,17 +73,6 @@ void Maker::startByHand() {
     startMaker();
 }
 
-void Maker::GetItemForCooking(Ref<Food> item) {
-    if (isWorking) {
-        item->destroyNow();
-        return;
-    }
-    item->setParent(this);
-    moveLocallyTo(item, {}, 0.1f);
-    readyToServeItem = item;
-    startMaker();
-}
-
 void Maker::setTime() {
     timeToMake = instantMaking ? row.instantTime : economy().get(row.time);
     if (!instantMaking)

@@ -51,7 +51,7 @@ struct MakerRow {
 class Maker : public KitchenObject {
 public:
     MakerRow row;
-    /// The template of what it makes, or the thing it is working on.
+    /// The template of what it makes.
     Ref<Food> readyToServeItem;
     /// Further templates; a batch has as many of each.
     std::vector<Ref<Food>> moreProducts;
@@ -81,8 +81,6 @@ public:
     virtual void startMaker() {}
     /// The player asks for a run, which is ignored while one is going.
     void startByHand();
-    /// Feeds it something to work on, which is destroyed if it is busy.
-    virtual void GetItemForCooking(Ref<Food> item);
     virtual void upgradeItem();
     virtual void autoServePowerUpisActive();
 
