@@ -237,7 +237,8 @@ TEST_F(LongKilledGame, AnUpgradeIsSavedWithItsPriceAndItsEffect) {
     ASSERT_GT(whole.size(), 10u);
 
     for (int round = 0; round < 30 && !HasFailure(); ++round) {
-        if (round % 5 == 0)
+        // While there is still plenty left to buy.
+        if (leftBehind()->getInt(totalCoins) < rich.coins - 5000)
             startAfresh(rich);
         playUntilKilled(openUpgrades, upgrade);
         EXPECT_TRUE(whole.contains(picture(*leftBehind()))) << "round " << round;
@@ -246,9 +247,12 @@ TEST_F(LongKilledGame, AnUpgradeIsSavedWithItsPriceAndItsEffect) {
 
 TEST_F(LongKilledGame, AWonLevelIsSavedWithItsGemsAndItsStar) {
     constexpr int firstLevel = 21;
+    constexpr int lastBuiltInLevel = 120;
     constexpr int gemsForAFirstJob = 2;
     const auto playNextLevel = [](Player& player) {
         const int level = player.save().getInt(GameConstants::levelNumber) + 1;
+        if (level > lastBuiltInLevel)
+            return player.wait(1);
         upgradeEverything(player, planOfLevel(false, level).restaurant, 2, level - 1);
         openShift(player, {level});
         autoplay(player);
@@ -256,7 +260,7 @@ TEST_F(LongKilledGame, AWonLevelIsSavedWithItsGemsAndItsStar) {
 
     int levelsDone = 0;
     for (int round = 0; round < 30 && !HasFailure(); ++round) {
-        if (round % 10 == 0)
+        if (round == 0 || levelsDone > lastBuiltInLevel - 20)
             startAfresh({.mainLevels = levelsDone = firstLevel - 1});
         playUntilKilled([](Player& player) { player.bootServices(); }, playNextLevel);
         const auto save = leftBehind();
