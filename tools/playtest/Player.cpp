@@ -20,6 +20,14 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps tables for as long as it is loaded, and would take the pointers to them away with it. While
+// it stays, the leak check can tell those from real leaks, and needs no list of exceptions.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace marvoni {
 namespace {
 
