@@ -23,16 +23,6 @@ constexpr Key companyMessages = "company_messages_";
 constexpr Key subjectPrompt = "-- Select Your Subject --";
 constexpr std::size_t longestAddress = 254;
 
-bool looksLikeAddress(const std::string& text) {
-    if (text.size() > longestAddress || text.find('\0') != std::string::npos)
-        return false;
-    regex_t address;
-    regcomp(&address, R"(^[[:alnum:]_.-]+@[[:alnum:]_-]+(\.[[:alnum:]_]{2,3})+$)", REG_EXTENDED | REG_NOSUB);
-    const bool matches = regexec(&address, text.c_str(), 0, nullptr, 0) == 0;
-    regfree(&address);
-    return matches;
-}
-
 /// Never more than are really there, whatever the count says.
 int messagesSent() {
     int count = 0;
@@ -46,6 +36,16 @@ long characterCount(const std::string& utf8) {
 }
 
 } // namespace
+
+bool isPlausibleAddress(const std::string& text) {
+    if (text.size() > longestAddress || text.find('\0') != std::string::npos)
+        return false;
+    regex_t address;
+    regcomp(&address, R"(^[[:alnum:]_.-]+@[[:alnum:]_-]+(\.[[:alnum:]_]{2,3})+$)", REG_EXTENDED | REG_NOSUB);
+    const bool matches = regexec(&address, text.c_str(), 0, nullptr, 0) == 0;
+    regfree(&address);
+    return matches;
+}
 
 void EmailManager::describe(Schema<EmailManager>& schema) {
     schema.field("subject_drop_down", &EmailManager::subject_drop_down)
@@ -76,7 +76,7 @@ void EmailManager::OnValueChanged() {
 }
 
 bool EmailManager::IsValidEmail(const std::string& email) {
-    const bool valid = looksLikeAddress(email);
+    const bool valid = isPlausibleAddress(email);
     if (valid)
         saved().setString(lastAddress, email);
     else

@@ -9,6 +9,9 @@ class DropDown;
 class Text;
 class TextField;
 
+/// The whole text is one address of the form that the form accepts, and no longer than an address may be.
+bool isPlausibleAddress(const std::string& text);
+
 class EmailManager : public Component {
 public:
     Ref<DropDown> subject_drop_down;

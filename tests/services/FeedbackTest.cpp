@@ -3,6 +3,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextField.h"
 #include "platform/providers/Providers.h"
+#include "services/EmailManager.h"
 
 namespace marvoni {
 namespace {
@@ -82,7 +83,8 @@ TEST_F(Feedback, AFailedSendLeavesTheFormAndTheHistoryAsTheyWere) {
         EXPECT_EQ(field("Message")->text(), "Hello");
     }
     EXPECT_EQ(stored("chat_number"), 0);
-    EXPECT_EQ(server.noted("mail") + plain.noted("mail"), "");
+    EXPECT_EQ(server.noted("logins"), "game\n") << "only with the wrong password, to the server that proved itself";
+    EXPECT_EQ(server.noted("mail") + plain.noted("mail") + plain.noted("logins"), "");
 }
 
 TEST_F(Feedback, OnlyACompleteFormWithAPlausibleAddressGoesOut) {
@@ -103,6 +105,26 @@ TEST_F(Feedback, OnlyACompleteFormWithAPlausibleAddressGoesOut) {
         player.tap("Send");
         EXPECT_EQ(field("Address")->text(), "ann@example.co.uk") << address;
     }
+}
+
+TEST(FeedbackAddress, IsMatchedWholeAndOnlyUpToTheLongestAddress) {
+    const std::string local(254 - std::string("@example.org").size(), 'a');
+    const std::string accepted[] = {"ann@example.org", "a.b-c_d@my-place.org", "ann@example.co.uk",
+                                    local + "@example.org"};
+    for (const std::string& address : accepted)
+        EXPECT_TRUE(isPlausibleAddress(address)) << address;
+    const std::string rejected[] = {"ann@example.org\n",
+                                    "ann@example.org\r\n",
+                                    "ann@example.org\nBcc: eve@example.org",
+                                    std::string("ann@example.org\0.uk", 19),
+                                    'a' + local + "@example.org",
+                                    "ann@example.org ",
+                                    "<ann@example.org>",
+                                    "ann@example.info",
+                                    "ann@a.mail.org",
+                                    "ann@example"};
+    for (const std::string& address : rejected)
+        EXPECT_FALSE(isPlausibleAddress(address)) << address;
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include "platform/Files.h"
 #include "platform/network/Download.h"
 
+#include <arpa/inet.h>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace marvoni {
 namespace {
@@ -65,6 +69,27 @@ TEST(MailDelivery, NoLoginGoesToAServerThatHasNotProvedItself) {
         EXPECT_NE(errorOf(MailDelivery(settings, letter)), "");
     EXPECT_NE(errorOf(MailDelivery(server.mailSettings(), {"ann@example.org", "Hi\r\nBcc: x@example.org", "."})), "");
     EXPECT_EQ(server.noted("logins") + server.noted("mail") + plain.noted("logins") + plain.noted("mail"), "");
+}
+
+TEST(MailDelivery, AServerThatNeverAnswersCountsAsAFailureInTime) {
+    // The system accepts the connection for it, and then nothing is ever said.
+    const int silent = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(silent, 1), 0);
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
+    MailSettings settings{"127.0.0.1", "game", "open sesame", "support@example.org", ntohs(address.sin_port)};
+    settings.timeoutSeconds = 1;
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] { return std::chrono::steady_clock::now() - start; };
+    MailDelivery delivery(settings, letter);
+    while (!delivery.poll() && elapsed() < std::chrono::seconds(20))
+        usleep(1000);
+    EXPECT_NE(delivery.error(), "");
+    EXPECT_LT(elapsed(), std::chrono::seconds(10));
+    close(silent);
 }
 
 TEST(Bundle, IsAcceptedOnlyWholeWithASceneAndPlainPaths) {

@@ -5,9 +5,11 @@
 #include "engine/widgets/Text.h"
 #include "platform/Files.h"
 #include "platform/providers/Providers.h"
+#include "services/store/Goods.h"
 #include "services/store/IAP_Manager.h"
 
 #include <csignal>
+#include <set>
 #include <sys/resource.h>
 
 namespace marvoni {
@@ -98,6 +100,19 @@ TEST_F(InTheShop, EveryProductGrantsExactlyItsRowAtThePriceOnItsCard) {
     const std::vector<int> bought = owned();
     restart();
     EXPECT_EQ(owned(), bought);
+}
+
+TEST_F(InTheShop, TheStoreHearsOfSeventeenProductsAndOnlyAdRemovalIsKept) {
+    std::set<std::string> ids;
+    for (const IDS& product : IAP_Manager::instance->inApp_IDS) {
+        SCOPED_TRACE(product.ID);
+        EXPECT_TRUE(ids.insert(product.ID).second);
+        EXPECT_NE(Goods::find(product.ID), nullptr);
+        EXPECT_EQ(product.productType == ProductType::NonConsumable, product.ID.ends_with(".removeads"));
+    }
+    EXPECT_EQ(ids.size(), 17u);
+    const std::vector<std::string>& shown = findFirst<Shop>()->inAppIds;
+    EXPECT_EQ(std::set(shown.begin(), shown.end()), ids);
 }
 
 TEST_F(InTheShop, ACancelledPurchaseChangesNothing) {

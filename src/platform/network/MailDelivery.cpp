@@ -6,8 +6,6 @@
 namespace marvoni {
 namespace {
 
-constexpr long timeoutSeconds = 30;
-
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -46,7 +44,7 @@ MailDelivery::MailDelivery(const MailSettings& settings, const Mail& mail) : Tra
     curl_easy_setopt(request, CURLOPT_URL, ("smtp://" + settings.server).c_str());
     curl_easy_setopt(request, CURLOPT_PORT, static_cast<long>(settings.port));
     curl_easy_setopt(request, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    curl_easy_setopt(request, CURLOPT_TIMEOUT, timeoutSeconds);
+    curl_easy_setopt(request, CURLOPT_TIMEOUT, settings.timeoutSeconds);
     curl_easy_setopt(request, CURLOPT_USERNAME, settings.account.c_str());
     curl_easy_setopt(request, CURLOPT_PASSWORD, settings.password.c_str());
     curl_easy_setopt(request, CURLOPT_MAIL_FROM, mail.sender.c_str());

@@ -15,6 +15,8 @@ struct MailSettings {
     std::string recipient;
     int port = 587;
     std::string certificateAuthority;
+    /// A send that has not finished by then has failed.
+    long timeoutSeconds = 30;
 
     /// MARVONI_MAIL_SERVER, MARVONI_MAIL_ACCOUNT, MARVONI_MAIL_PASSWORD and MARVONI_MAIL_RECIPIENT.
     static MailSettings fromEnvironment();
