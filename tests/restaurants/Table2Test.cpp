@@ -69,6 +69,19 @@ TEST_F(FishShack, AGlassIsServedOnceAndOneThatComesBackWhileTheJugIsBusyIsNotFor
     EXPECT_EQ(first->idOfProduct, "T2_D1");
 }
 
+TEST_F(FishShack, ACupOnItsWayToACustomerIsNotServedAgain) {
+    setSaved(upgradeTable2VegiCupMaker, 1);
+    startShift(2, 30, {{"T2_C1", "T2_C1", "T2_A1"}});
+    player.tap(findFirst<VegetablePress>());
+    ASSERT_TRUE(player.waitUntil([&] { return static_cast<bool>(inHolder("Cup holder 2")); }));
+    const auto cup = inHolder("Cup holder 1").as<OrderServingScript>();
+    player.tap(cup);
+    cup->serveOrder();
+    player.wait(1);
+    EXPECT_EQ(player.find<Customer>().front()->orderID, (Keys{"Order Served", "T2_C1", "T2_A1"}));
+    EXPECT_TRUE(inHolder("Cup holder 2"));
+}
+
 TEST_F(FishShack, UnderAutoServeAFullGlassWaitsForWhoeverOrdersItLater) {
     startShift(2, 30, {{"T2_A1"}, {"T2_A1"}, {"T2_D1", "T2_A1"}});
     table()->activePowerUp(4);
