@@ -118,6 +118,21 @@ TEST_F(FishShack, SlicesWaitInTheTrayForAnOctopusAndACutOnlyFillsItsFreePlaces) 
     EXPECT_EQ(player.find("Table2_Salad_Cucumber").size(), 5u);
 }
 
+TEST_F(FishShack, ASliceTakenOnItsWayToTheTrayStaysOnThePlate) {
+    startShift(2, 30, {{"T2_B1"}});
+    cook("Table2 Octopus", "Octopus stove 1");
+    // The last of the three slices lies on top.
+    const auto place = the<ReadyToServeItemHolder>("Cucumber place 3");
+    player.tap("Table2 Cucumber");
+    ASSERT_TRUE(player.waitUntil([&] { return static_cast<bool>(place->occupant); }));
+    const Ref<Food> flying = place->occupant;
+    player.tap(flying);
+    player.wait(1);
+    EXPECT_TRUE(place->isFree);
+    EXPECT_TRUE(flying->isWithin(plate("Octopus plate 1")));
+    EXPECT_EQ(plate("Octopus plate 1")->idOfProduct, "T2_A2");
+}
+
 TEST_F(FishShack, ASliceLeavesTheHintThatItRaises) {
     startShift(2, 23, {{"T2_A2"}});
     cook("Table2 Octopus", "Octopus stove 1");
