@@ -69,6 +69,19 @@ TEST_F(FishShack, AGlassIsServedOnceAndOneThatComesBackWhileTheJugIsBusyIsNotFor
     EXPECT_EQ(first->idOfProduct, "T2_D1");
 }
 
+TEST_F(FishShack, ACupOnItsWayToACustomerIsNotServedAgain) {
+    setSaved(upgradeTable2VegiCupMaker, 1);
+    startShift(2, 30, {{"T2_C1", "T2_C1", "T2_A1"}});
+    player.tap(findFirst<VegetablePress>());
+    ASSERT_TRUE(player.waitUntil([&] { return static_cast<bool>(inHolder("Cup holder 2")); }));
+    const auto cup = inHolder("Cup holder 1").as<OrderServingScript>();
+    player.tap(cup);
+    cup->serveOrder();
+    player.wait(1);
+    EXPECT_EQ(player.find<Customer>().front()->orderID, (Keys{"Order Served", "T2_C1", "T2_A1"}));
+    EXPECT_TRUE(inHolder("Cup holder 2"));
+}
+
 TEST_F(FishShack, UnderAutoServeAFullGlassWaitsForWhoeverOrdersItLater) {
     startShift(2, 30, {{"T2_A1"}, {"T2_A1"}, {"T2_D1", "T2_A1"}});
     table()->activePowerUp(4);
@@ -103,6 +116,21 @@ TEST_F(FishShack, SlicesWaitInTheTrayForAnOctopusAndACutOnlyFillsItsFreePlaces) 
     EXPECT_TRUE(slice(2));
     // The board, three in the tray and one on the plate.
     EXPECT_EQ(player.find("Table2_Salad_Cucumber").size(), 5u);
+}
+
+TEST_F(FishShack, ASliceTakenOnItsWayToTheTrayStaysOnThePlate) {
+    startShift(2, 30, {{"T2_B1"}});
+    cook("Table2 Octopus", "Octopus stove 1");
+    // The last of the three slices lies on top.
+    const auto place = the<ReadyToServeItemHolder>("Cucumber place 3");
+    player.tap("Table2 Cucumber");
+    ASSERT_TRUE(player.waitUntil([&] { return static_cast<bool>(place->occupant); }));
+    const Ref<Food> flying = place->occupant;
+    player.tap(flying);
+    player.wait(1);
+    EXPECT_TRUE(place->isFree);
+    EXPECT_TRUE(flying->isWithin(plate("Octopus plate 1")));
+    EXPECT_EQ(plate("Octopus plate 1")->idOfProduct, "T2_A2");
 }
 
 TEST_F(FishShack, ASliceLeavesTheHintThatItRaises) {
