@@ -85,6 +85,20 @@ TEST_F(TruckMap, ReopensItsOwnReplaysButNotARestaurants) {
     player.save().setString(activeSceneName, "Table 1");
     openRoad();
     EXPECT_FALSE(isOpen("Target screen"));
+
+    // Nor does the main map open the truck's, for the level that it has in hand.
+    player.open("Level Map From Table 1 to 4");
+    player.wait(2);
+    player.tap("Close wheel");
+    player.wait(1);
+    player.tap("Levels/46");
+    player.wait(1);
+    ASSERT_TRUE(isOpen("Target screen"));
+    player.save().setInt(shouldTargetScreenOn, 1);
+    player.save().setString(activeSceneName, "MG Table");
+    player.open("Level Map From Table 1 to 4");
+    player.wait(2);
+    EXPECT_FALSE(isOpen("Target screen"));
 }
 
 TEST_F(TruckMap, TheRoadCanBeScrolledInStridesAndRefreshedOnce) {

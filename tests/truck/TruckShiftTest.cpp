@@ -98,6 +98,15 @@ TEST_F(TruckShift, OnlyItsOwnPowerUpsAreUsedUp) {
     EXPECT_EQ(stored(doubleCoins), 1);
 }
 
+TEST_F(TruckShift, ACustomerServedWhileTheLastStillWalksOutLeavesToo) {
+    player.save().setInt(autoServeCustomers, 1);
+    play({.targetDishes = 6, .targetCustomerTime = 60}, std::vector(6, cake));
+    for (const auto& place : player.find<MG_CustomerStayPosition>())
+        place->timeToOutPosition = 6;
+    ASSERT_TRUE(opens("Completion"));
+    EXPECT_EQ(table().thumbsUp, 6);
+}
+
 TEST_F(TruckShift, ACupcakeWinsBackTheThumbsUp) {
     player.save().setInt(totalCupCakes, 1);
     play({.targetThumbsUp = 2, .targetCustomerTime = 30}, {cake, cake});

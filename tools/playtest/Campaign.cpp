@@ -65,6 +65,10 @@ public:
             if (playShiftOf(fmt::format("truck {}", level), tries))
                 tries = 0;
         }
+        // And back to the main map, where the truck's button has gone once the road is done.
+        leaveBy("Back");
+        if (!findMap(sceneName()))
+            throw std::runtime_error("the truck's road leads back to " + sceneName());
     }
 
     Data figures() const {

@@ -14,6 +14,7 @@
 #include "shift/Table.h"
 #include "shift/customers/Customer.h"
 #include "shift/screens/Dialog.h"
+#include "truck/shift/MG_ItemManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,6 +141,7 @@ private:
         standIdle(player);
         player.wait(secondsToSettle);
         shot("truck_offer");
+        truckItemSheets();
     }
 
     void shot(std::string name) {
@@ -170,12 +172,27 @@ private:
 
     /// The dishes as customers ask for them: copies of real order bubbles' contents, at the size they have there.
     void dishSheets(const LevelPlan& plan, const std::string& name) {
-        constexpr int columns = 10;
-        constexpr int rows = 6;
         std::vector<std::string> ids;
         for (const Recipe& recipe : plan.book().recipes())
             if (!recipe.ingredients.empty())
                 ids.push_back(recipe.id);
+        sheets(name, ids, [&](const std::string& id) { return orderBubbleOf(plan, id); });
+    }
+
+    /// Every item of the truck's counter, at its size there, beside its neighbours on the shelf.
+    void truckItemSheets() {
+        openTruckShift(player, truckLevels);
+        std::vector<std::string> keys;
+        for (const auto item : player.find<MG_OrderServingScript>())
+            keys.push_back(item->idOfProduct);
+        sheets("truck_items", keys, [this](const std::string& key) { return player.object(key); });
+    }
+
+    /// Copies of what `pictureOf` gives for each id, with the id under it, sixty to a sheet.
+    void sheets(const std::string& name, const std::vector<std::string>& ids,
+                const std::function<Ref<Object>(const std::string&)>& pictureOf) {
+        constexpr int columns = 10;
+        constexpr int rows = 6;
         for (int first = 0; first < std::ssize(ids); first += columns * rows) {
             const auto sheet = player.place(
                 R"({"name": "Sheet", "size": [2560, 1440], "Image": {"solid": true, "colour": "#fffdf7"}})");
@@ -183,9 +200,9 @@ private:
             for (int cell = 0; cell < columns * rows && first + cell < std::ssize(ids); ++cell) {
                 const Vec2 spot{64 + 128.0f * static_cast<float>(cell % columns),
                                 54 + 118.0f * static_cast<float>(cell / columns)};
-                const auto order = orderBubbleOf(plan, ids[first + cell]);
-                const auto copy = order->cloneUnder(sheet);
-                copy->setScale(length(order->worldTransform().xAxis));
+                const auto picture = pictureOf(ids[first + cell]);
+                const auto copy = picture->cloneUnder(sheet);
+                copy->setScale(length(picture->worldTransform().xAxis));
                 copy->setPosition(spot);
                 const auto label =
                     player.place(fmt::format(R"({{"Text": {{"text": "{}", "size": 14}}}})", ids[first + cell]));
