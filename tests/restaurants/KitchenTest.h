@@ -57,6 +57,23 @@ protected:
     /// What has arrived in a holder.
     Ref<Food> inHolder(const std::string& name) { return the<ReadyToServeItemHolder>(name)->itemInHolder; }
 
+    /// Taps what waits in each holder twice in quick succession, the second time where it was.
+    void tapTwiceInEach(const Keys& holders) {
+        for (const std::string& holder : holders) {
+            const auto product = inHolder(holder);
+            player.tap(product);
+            player.tap(product->position());
+        }
+    }
+
+    /// How many orders all the customers in the room have had.
+    int ordersServed() {
+        int served = 0;
+        for (const auto& customer : player.find<Customer>())
+            served += static_cast<int>(std::ranges::count(customer->orderID, "Order Served"));
+        return served;
+    }
+
     /// Taps the raw item, waits until it is done and taps it off the stove.
     void cook(const std::string& item, const std::string& stove) {
         player.tap(item);

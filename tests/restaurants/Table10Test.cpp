@@ -101,5 +101,18 @@ TEST_F(GardenCourtyard, UnderPowerUpsTheEggStillCracksAndTheShrimpsStillTakeThei
     EXPECT_EQ(customer->orderID, (Keys{"Order Served", "Order Served"}));
 }
 
+TEST_F(GardenCourtyard, JuiceAndShrimpsTappedTwiceServeOneOrderEach) {
+    startShift(10, 95, {{"T10_D1", "T10_C1", "T10_A1"}, {"T10_D1", "T10_C1"}});
+    const auto grill = the<ShrimpGrill>("Table10 Shrimp Grill");
+    player.tap("Table10 Shrimps");
+    ASSERT_TRUE(player.waitUntil([&] { return grill->isDoneMaking; }));
+    player.tap(grill);
+    ASSERT_TRUE(player.waitUntil([&] { return inHolder("Juice holder 1") && inHolder("Shrimp tray 1"); }));
+    awaitCustomers(2);
+    tapTwiceInEach({"Juice holder 1", "Shrimp tray 1"});
+    player.wait(1.5f);
+    EXPECT_EQ(ordersServed(), 2);
+}
+
 } // namespace
 } // namespace marvoni

@@ -88,6 +88,22 @@ TEST_F(SushiBar, ABatchThatBringsNoWhiteRiceLeavesTheTutorialWhereItIs) {
     EXPECT_EQ(Tutorial::instance->pointedAt, player.object("Rice 1 holders/Holder 1"));
 }
 
+TEST_F(SushiBar, RiceCaughtOnItsWayToTheHolderStaysOnThePlate) {
+    startShift(11, 270, {{"T11_C1"}});
+    // The last kind is delivered on top of the others.
+    const auto holder = the<ReadyToServeItemHolder>("Rice 3 holders/Holder 1");
+    player.tap("Rice maker");
+    ASSERT_TRUE(player.waitUntil([&] { return !holder->isFree; }));
+    const Ref<Food> rice = holder->occupant;
+    ASSERT_FALSE(holder->itemInHolder);
+    player.tap(rice);
+    player.wait(1);
+
+    EXPECT_EQ(rice->parent(), plate("Sushi plate 1")->parentOfItems);
+    EXPECT_TRUE(holder->isFree);
+    EXPECT_EQ(plate("Sushi plate 1")->orderNames, (Keys{table11SushiPlate, table11Rice3}));
+}
+
 TEST_F(SushiBar, TheBrinjalIsCoveredExactlyWhileItCooks) {
     startShift(11, 270, {{"T11_A1"}});
     const auto cap = player.object("Brinjal pan 1/Cap");

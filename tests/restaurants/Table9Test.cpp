@@ -88,16 +88,9 @@ TEST_F(FairgroundStand, FriesAndDetoxTappedTwiceServeOneOrderEach) {
     player.tap("Table9 Fryer");
     player.wait(10);
     awaitCustomers(2);
-    for (const char* holder : {"Fries holder 1", "Detox holder 1"}) {
-        const auto product = inHolder(holder);
-        player.tap(product);
-        player.tap(product->position());
-    }
+    tapTwiceInEach({"Fries holder 1", "Detox holder 1"});
     player.wait(1.5f);
-    int served = 0;
-    for (const auto& customer : player.find<Customer>())
-        served += std::ranges::count(customer->orderID, "Order Served");
-    EXPECT_EQ(served, 2);
+    EXPECT_EQ(ordersServed(), 2);
 
     player.wait(9);
     EXPECT_TRUE(inHolder("Detox holder 1")) << "serving a detox starts the next";
