@@ -67,6 +67,17 @@ TEST_F(Drawn, TextWrapsAndShrinksIntoItsBox) {
     }
 }
 
+TEST_F(Drawn, ALaterSiblingCoversAnEarlierOneAndAChildItsParent) {
+    open(R"({"name": "Red", "at": [200, 200], "size": [100, 100], "Image": {"solid": true, "colour": "#ff0000"}},
+            {"name": "Green", "at": [250, 200], "size": [100, 100], "Image": {"solid": true, "colour": "#00ff00"},
+             "children": [{"at": [50, 0], "size": [100, 100], "Image": {"solid": true, "colour": "#0000ff"}}]})");
+    const Screenshot before(player);
+    EXPECT_EQ((std::string{before.at(175, 200), before.at(225, 200), before.at(290, 200)}), "RGB");
+    player.object("Red")->setSiblingIndex(1);
+    const Screenshot after(player);
+    EXPECT_EQ((std::string{after.at(175, 200), after.at(225, 200), after.at(290, 200)}), "RRB");
+}
+
 TEST(Letterbox, AnOddWindowShowsTheWholeScreenInItsMiddle) {
     Player player({.windowSize = {640, 480}});
     player.bootEmpty();
