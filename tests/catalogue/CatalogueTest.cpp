@@ -1,6 +1,7 @@
 #include "catalogue/IconSlots.h"
 #include "catalogue/ProductsGame.h"
 #include "core/GameConstants.h"
+#include "engine/Log.h"
 #include "engine/widgets/Image.h"
 #include "playtest/Player.h"
 
@@ -52,6 +53,44 @@ TEST_F(Catalogue, WhatIsNoDishGetsTheRestaurantsWordForThat) {
     };
     for (const auto& [index, keys, answer] : cases)
         EXPECT_EQ(catalogue().findId(index, keys), answer) << testing::PrintToString(keys);
+}
+
+// A bowl of two mango scoops and one pistachio is not a bowl of one mango and two pistachio.
+TEST(CompareList, CountsHowOftenEachKeyOccurs) {
+    const struct {
+        Ingredients a1, a2;
+        bool equal;
+    } cases[] = {
+        {{"A", "A", "B"}, {"B", "A", "A"}, true},
+        {{"A", "A", "B"}, {"A", "B", "B"}, false},
+        {{"A", "B"}, {"A", "A", "B"}, false},
+        {{"A", "B", "B"}, {"A", "B", "C"}, false},
+        {{}, {}, true},
+        {{"A", "b"}, {"A", "B"}, false},
+    };
+    for (const auto& [a1, a2, equal] : cases) {
+        EXPECT_EQ(CompareList(a1, a2), equal) << testing::PrintToString(a1) << " " << testing::PrintToString(a2);
+        EXPECT_EQ(CompareList(a2, a1), equal) << testing::PrintToString(a2) << " " << testing::PrintToString(a1);
+    }
+}
+
+TEST_F(Catalogue, EachIceCreamBowlIsTheOneWithItsOwnScoopsAndOnlyTheNoodleBarSaysWhenNothingMatches) {
+    const Ingredients bowl = {table7IceCreamPlate,  table7IceCreamWafers, table7IceCream_Pista,
+                              table7IceCream_Pista, table7IceCream_Mango, table7IceCreamChocolate};
+    const Ingredients otherBowl = {table7IceCreamPlate,  table7IceCreamWafers, table7IceCream_Mango,
+                                   table7IceCream_Mango, table7IceCream_Pista, table7IceCreamChocolate};
+    EXPECT_EQ(catalogue().findId(6, bowl), "T7_D25");
+    EXPECT_EQ(catalogue().findId(6, otherBowl), "T7_D13");
+
+    static int misses = 0;
+    const LogSink before =
+        setLogSink([](LogLevel, const std::string& message) { misses += message == "No list isFound :"; });
+    for (int index = 0; index < restaurantCount; ++index)
+        catalogue().findId(index, {table1Juice});
+    catalogue().findId(4, {table5Juice});
+    setLogSink(before);
+    EXPECT_EQ(misses, 1);
+    EXPECT_EQ(catalogue().findId(10, {}), "T11_C513");
 }
 
 // Level files and the tutorial name dishes by id, so the rules that generate the families must never renumber them.

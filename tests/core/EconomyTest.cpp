@@ -52,6 +52,19 @@ TEST(Economy, TheFirstOneStaysWhenASceneBringsAnother) {
     EXPECT_EQ(findAll<GameEconomy>().size(), 1u);
 }
 
+// The shift compares these with the level's side target, and the shop adds a pack's size for the gems it takes.
+TEST(Economy, TheServicesSceneGivesTheSideTargetCodesAndAPackOfAtLeastOne) {
+    Player player;
+    player.bootServices();
+    const GameEconomy& store = economy();
+    EXPECT_EQ(std::vector({store.customerAngryStatusNumber, store.burnStatusNumber, store.binStatusNumber}),
+              std::vector({1, 2, 3}));
+    for (const int pack :
+         {store.instantBoostPack, store.noBurntBoostPack, store.doubeleCoinsBoostPack, store.noAngryBoostPack,
+          store.extraCustomerPack, store.extraTimePack, store.autoServeBoostPack, store.secondChancePack})
+        EXPECT_GE(pack, 1);
+}
+
 std::string job(int coins, int key, const std::string& customers = R"([["T1_A1"], ["T1_B1", "T1_D1"]])") {
     return R"([{"Customers": )" + customers + R"(, "Note": "ignored", "Time": 60, "Dishes": 2, "Thumbs Up": 3,
         "Customer Time": 25, "Side Target Number": 1, "GP_NO": 4, "Unlock Items": [5, 0], "Coins": )" +

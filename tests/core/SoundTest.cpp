@@ -1,5 +1,7 @@
 #include "core/GameConstants.h"
 #include "core/SoundManager.h"
+#include "engine/content/Data.h"
+#include "engine/objects/Registry.h"
 #include "platform/Files.h"
 #include "platform/MixerAudio.h"
 #include "platform/TemporaryDirectory.h"
@@ -51,6 +53,29 @@ TEST(Sound, DialogsPopInSeveralWaysButOrdersAlwaysInTheFirst) {
     };
     EXPECT_EQ(takesOf(&SoundManager::popUpSound).size(), sounds().popUp.size());
     EXPECT_EQ(takesOf(&SoundManager::loadOrderSound), std::set{sounds().popUp.front().path});
+}
+
+// The facade plays nothing for an empty field, so a missing take would pass unheard.
+TEST(Sound, EveryEffectAndTuneOfTheFacadeIsARealFile) {
+    Player player;
+    player.bootServices();
+    const Data fields = sounds().type().implementation->description.write(&sounds());
+    int effects = 0;
+    for (int index = 0; index < fields.size(); ++index) {
+        const std::string& field = fields.keyAt(index);
+        const Data& value = fields[index];
+        std::vector<std::string> takes;
+        if (value.isString())
+            takes.push_back(value.toString());
+        for (const Data& take : value.isArray() ? value : Data::array())
+            takes.push_back(take.isString() ? take.toString() : take.dump());
+        EXPECT_FALSE(takes.empty()) << field << " is empty";
+        for (const std::string& take : takes)
+            EXPECT_TRUE(resources().exists(take)) << field << ": " << take;
+        effects += field != "gamePlayMusic" && field != "mainMenuMusic" && field != "levelSelectionMusic";
+    }
+    EXPECT_EQ(effects, 55);
+    EXPECT_EQ(sounds().gamePlayMusic.size(), 14u);
 }
 
 /// The largest of 16-bit samples, as a share of the largest there can be.

@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 #include "engine/drawing/Atlas.h"
+#include "engine/effects/Trail.h"
 #include "engine/widgets/Text.h"
 #include "platform/TemporaryDirectory.h"
 
@@ -65,6 +66,37 @@ TEST_F(Drawn, TextWrapsAndShrinksIntoItsBox) {
         EXPECT_GT(ink.size().x, 140) << text;
         EXPECT_GT(ink.size().y, 55) << text;
     }
+}
+
+TEST_F(Drawn, ALaterSiblingCoversAnEarlierOneAndAChildItsParent) {
+    open(R"({"name": "Red", "at": [200, 200], "size": [100, 100], "Image": {"solid": true, "colour": "#ff0000"}},
+            {"name": "Green", "at": [250, 200], "size": [100, 100], "Image": {"solid": true, "colour": "#00ff00"},
+             "children": [{"at": [50, 0], "size": [100, 100], "Image": {"solid": true, "colour": "#0000ff"}}]})");
+    const Screenshot before(player);
+    EXPECT_EQ((std::string{before.at(175, 200), before.at(225, 200), before.at(290, 200)}), "RGB");
+    player.object("Red")->setSiblingIndex(1);
+    const Screenshot after(player);
+    EXPECT_EQ((std::string{after.at(175, 200), after.at(225, 200), after.at(290, 200)}), "RRB");
+}
+
+TEST_F(Drawn, ABurstOfParticlesAndATrailFadeAway) {
+    player.addFile("test/art/dot.svg",
+                   R"(<svg width="20" height="20"><rect width="20" height="20" fill="#fff"/></svg>)");
+    open(R"({"name": "Burst", "at": [300, 300], "active": false,
+             "Particles": {"pictures": ["dot"], "count": 5, "seconds": 1, "speed": [0, 0], "colour": "#ff0000"}},
+            {"name": "Comet", "at": [600, 300], "Trail": {"colour": "#00ff00", "width": 30, "seconds": 0.3}})");
+    player.object("Burst")->show();
+    const auto comet = player.object("Comet");
+    findFirst<Trail>()->moveTo(comet, {1000, 300}, 1).ease(Ease::linear);
+    player.wait(0.4f);
+    const Screenshot starting(player); // the trail marks where its object was at each drawn frame
+    player.wait(0.1f);
+    const Screenshot moving(player);
+    EXPECT_EQ((std::string{moving.at(300, 300), moving.at(780, 300), moving.at(700, 300)}), "RG.");
+    player.wait(1);
+    const Screenshot later(player);
+    EXPECT_TRUE(later.extentOf('R').isEmpty()) << "the burst is over";
+    EXPECT_TRUE(later.extentOf('G').isEmpty()) << "the trail has faded";
 }
 
 TEST(Letterbox, AnOddWindowShowsTheWholeScreenInItsMiddle) {

@@ -21,9 +21,12 @@ TEST_F(Objects, ASceneChangeSaysGoodbyeThenCreatesThenStartsInOrder) {
 }
 
 TEST_F(Objects, AnInactiveObjectIsCreatedAtItsFirstActivationOnly) {
-    open(R"({"name": "Box", "active": false, "children": [{"name": "Inner", "LateProbe": {}}]})");
+    open(R"({"name": "Box", "active": false, "children": [{"name": "Inner", "LateProbe": {}}]},
+            {"name": "Sleeper", "active": false, "Mayfly": {}})");
     ASSERT_TRUE(findFirst<Probe>());
-    EXPECT_EQ(takeJournal(), Lines{});
+    EXPECT_EQ(findAll<Probe>().size(), 2u) << "a type finds its subtypes, also asleep";
+    findFirst<Mayfly>()->note("asked before it was created");
+    EXPECT_EQ(takeJournal(), Lines{"Sleeper asked before it was created"});
     for (int time = 0; time < 2; ++time) {
         player.object("Box")->show();
         player.step();

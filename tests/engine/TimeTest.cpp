@@ -29,6 +29,11 @@ TEST_F(Time, WaitsLastAtLeastAStepEndOnTimeAndResumeInStartOrder) {
     a->start(noteAfter(0.095f, "second"));
     a->start(noteAfter(0, "at once"));
     EXPECT_EQ(takeJournal(), Lines{});
+    a->start([](Probe& self) -> Routine {
+        self.note("began in the call");
+        co_await nextStep();
+    }(*a));
+    EXPECT_EQ(takeJournal(), Lines{"A began in the call"});
     player.wait(5.0f / stepsPerSecond);
     EXPECT_EQ(takeJournal(), Lines{"A at once"});
     player.step();
@@ -180,6 +185,13 @@ TEST_F(Time, AnObjectAndItsImageAreKilledPausedAndRewoundApart) {
     player.wait(1);
     EXPECT_EQ(takeJournal(), Lines{"A fade"});
     EXPECT_LT(a->position().x, 100);
+
+    a->scaleTo(a, 2, 1).then(noting("scaled"));
+    a->fadeTo(a->image(), 0, 1).realTime().then(noting("faded"));
+    killAllAnimations();
+    player.wait(2);
+    EXPECT_EQ(takeJournal(), Lines{});
+    EXPECT_FALSE(isAnimating(a) || isAnimating(a->image()));
 }
 
 TEST_F(Time, LoopsPunchesAndJumpsEndWhereTheyShould) {

@@ -17,6 +17,7 @@ TEST(SavedValues, KeepsWhatWasCommittedExactlyAndNothingElse) {
         SqliteSavedValues saved(home / "new/place");
         saved.setInt("Coins", 0);
         saved.setInt("Coins ", -7);
+        saved.setInt("coins", 3);
         saved.setString("Moment", "0123");
         saved.setString("Empty", "");
         saved.setString(odd, odd);
@@ -29,6 +30,7 @@ TEST(SavedValues, KeepsWhatWasCommittedExactlyAndNothingElse) {
     SqliteSavedValues saved(home / "new/place");
     EXPECT_EQ(saved.findInt("Coins"), 0);
     EXPECT_EQ(saved.findInt("Coins "), -7);
+    EXPECT_EQ(saved.findInt("coins"), 3);
     EXPECT_EQ(saved.findString("Moment"), "0123");
     EXPECT_EQ(saved.findInt("Moment"), std::nullopt);
     EXPECT_EQ(saved.findString("Empty"), "");
