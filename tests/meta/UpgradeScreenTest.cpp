@@ -3,6 +3,7 @@
 #include "core/GameEconomy.h"
 #include "meta/map/UpgradesAndLevelUI.h"
 #include "shift/cards/UpgradeItems.h"
+#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 namespace {
@@ -62,6 +63,22 @@ TEST_F(UpgradeScreen, IsOfferedFromLevelThreeAndHintedAtUntilItIsKnown) {
     EXPECT_FALSE(isHintedAt(9));
     EXPECT_TRUE(isHintedAt(8));
     EXPECT_FALSE(isHintedAt(8));
+}
+
+TEST_F(UpgradeScreen, ANewPowerUpWaitsWhileTheHintPointsAtTheUpgradeButton) {
+    const auto pointsAt = [&] { return Tutorial::instance->pointedAt; };
+    set("LevelNumber", 9);
+    openMap();
+    press("Levels/10");
+    EXPECT_TRUE(player.sees("Tap on Upgrade Button"));
+    EXPECT_EQ(pointsAt(), player.object("Target screen/Upgrade"));
+    press("Target screen/Upgrade");
+    press("Upgrades 1/Continue");
+
+    openMap();
+    press("Levels/10");
+    EXPECT_FALSE(player.sees("Tap on Upgrade Button"));
+    EXPECT_EQ(pointsAt(), player.object("Power-ups/Instant cooking"));
 }
 
 TEST_F(UpgradeScreen, CardsThatShareALevelCannotSellAStepTwice) {
