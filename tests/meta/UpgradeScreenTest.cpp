@@ -97,11 +97,14 @@ TEST_F(UpgradeScreen, CardsThatShareALevelCannotSellAStepTwice) {
 }
 
 TEST_F(UpgradeScreen, ADoubleTapBuysOneStep) {
-    openWindowWith(450, 0);
-    press("Steak card");
-    pressTwice("Buy upgrade");
-    EXPECT_EQ(get("TotalCoins"), 0);
-    EXPECT_EQ(steakLevel(), 1);
+    for (const int coins : {450, 10'000}) {
+        set(upgradeTable1Steak, 0);
+        openWindowWith(coins, 0);
+        press("Steak card");
+        pressTwice("Buy upgrade");
+        EXPECT_EQ(get("TotalCoins"), coins - 450);
+        EXPECT_EQ(steakLevel(), 1);
+    }
 }
 
 TEST_F(UpgradeScreen, PayingWithGemsTakesEveryCoinTooAndOnlyOnce) {
