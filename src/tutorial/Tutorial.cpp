@@ -124,6 +124,10 @@ void Tutorial::offTutorial() {
     tutorial.dialogueBar->setPosition(tutorial.dialogueBarPositions[randomInt(0, parkingPlaces)]);
 }
 
+bool Tutorial::isShowingHint() {
+    return canShow() && instance->dialogueBar->isShown();
+}
+
 void Tutorial::setSlotsTappable(bool tappable) {
     if (!instance)
         return;

@@ -36,6 +36,8 @@ public:
     static void MoveHandOnPositionAndClick(Ref<Node> target);
     static void draggingHand(Ref<Node> from, Ref<Node> to);
     static void offTutorial();
+    /// Whether a hint is on the screen, whose hand nothing else should take away.
+    static bool isShowingHint();
     /// A guided shift starts with every slot switched off, and its hints switch them on one by one.
     static void setSlotsTappable(bool tappable);
 

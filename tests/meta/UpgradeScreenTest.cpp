@@ -3,6 +3,7 @@
 #include "core/GameEconomy.h"
 #include "meta/map/UpgradesAndLevelUI.h"
 #include "shift/cards/UpgradeItems.h"
+#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 namespace {
@@ -64,6 +65,22 @@ TEST_F(UpgradeScreen, IsOfferedFromLevelThreeAndHintedAtUntilItIsKnown) {
     EXPECT_FALSE(isHintedAt(8));
 }
 
+TEST_F(UpgradeScreen, ANewPowerUpWaitsWhileTheHintPointsAtTheUpgradeButton) {
+    const auto pointsAt = [&] { return Tutorial::instance->pointedAt; };
+    set("LevelNumber", 9);
+    openMap();
+    press("Levels/10");
+    EXPECT_TRUE(player.sees("Tap on Upgrade Button"));
+    EXPECT_EQ(pointsAt(), player.object("Target screen/Upgrade"));
+    press("Target screen/Upgrade");
+    press("Upgrades 1/Continue");
+
+    openMap();
+    press("Levels/10");
+    EXPECT_FALSE(player.sees("Tap on Upgrade Button"));
+    EXPECT_EQ(pointsAt(), player.object("Power-ups/Instant cooking"));
+}
+
 TEST_F(UpgradeScreen, CardsThatShareALevelCannotSellAStepTwice) {
     set("LevelNumber", 211);
     set("TotalCoins", 20000);
@@ -80,11 +97,14 @@ TEST_F(UpgradeScreen, CardsThatShareALevelCannotSellAStepTwice) {
 }
 
 TEST_F(UpgradeScreen, ADoubleTapBuysOneStep) {
-    openWindowWith(450, 0);
-    press("Steak card");
-    pressTwice("Buy upgrade");
-    EXPECT_EQ(get("TotalCoins"), 0);
-    EXPECT_EQ(steakLevel(), 1);
+    for (const int coins : {450, 10'000}) {
+        set(upgradeTable1Steak, 0);
+        openWindowWith(coins, 0);
+        press("Steak card");
+        pressTwice("Buy upgrade");
+        EXPECT_EQ(get("TotalCoins"), coins - 450);
+        EXPECT_EQ(steakLevel(), 1);
+    }
 }
 
 TEST_F(UpgradeScreen, PayingWithGemsTakesEveryCoinTooAndOnlyOnce) {

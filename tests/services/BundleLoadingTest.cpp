@@ -1,8 +1,10 @@
 #include "LoopbackServer.h"
 #include "platform/Bundle.h"
 #include "platform/Files.h"
+#include "platform/network/Download.h"
 #include "playtest/Player.h"
 #include "services/bundles/AssetsLoadingScript.h"
+#include "services/bundles/BundleFiles.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -112,6 +114,16 @@ TEST_F(BundleLoading, ABadDownloadLeavesNothingBehindAndOffersARetry) {
     player.tap("Retry");
     waitForTheOutcome();
     EXPECT_TRUE(isLoaded(0));
+}
+
+TEST_F(BundleLoading, OnlyTheBundleThatWasAskedForIsEverWritten) {
+    for (const auto& [path, written] : {std::pair{"seven", false}, {"six", true}}) {
+        Download download(web.address(path));
+        while (!download.poll())
+            usleep(500);
+        EXPECT_EQ(storeBundle(download, cacheFile(), "Table 6"), written) << path;
+        EXPECT_EQ(isRegularFile(cacheFile()), written) << path;
+    }
 }
 
 TEST_F(BundleLoading, ADamagedCacheFileIsFetchedOnceMore) {

@@ -57,7 +57,8 @@ void Boosts::onStart() {
     unlocked = isMiniGame || saved().getInt(levelNumber) > kind().lockedUpToLevel;
     if (!unlocked)
         return;
-    if (!isMiniGame && saved().getInt(kind().firstUseKey) == 0)
+    // A hint that names another button keeps the hand; this one is introduced on a later screen.
+    if (!isMiniGame && saved().getInt(kind().firstUseKey) == 0 && !Tutorial::isShowingHint())
         introduce();
     image()->colour = {};
     image()->picture = changeImage;
