@@ -1,5 +1,6 @@
 // What is the sushi bar's own: the rice maker's threefold batch, the sushi plate, and the lid on the brinjal pan.
 #include "KitchenTest.h"
+#include "engine/Log.h"
 #include "shift/boosts/PowerUp.h"
 #include "tutorial/Tutorial.h"
 
@@ -40,6 +41,21 @@ TEST_F(SushiBar, ToppingsGoOnTheRicesInTheOrderThoseCame) {
 
     player.tap("Table11 Omelette");
     EXPECT_EQ(sushi->idOfProduct, "Nashta") << "two kinds of topping make no dish";
+}
+
+TEST_F(SushiBar, EachToppingAndEachDoneSkewerIsNotedInTheLog) {
+    static Keys logged;
+    logged.clear();
+    const LogSink earlierSink = setLogSink([](LogLevel, const std::string& message) { logged.push_back(message); });
+    openWithRice("T11_C5");
+    player.tap(rice(2));
+    player.tap("Table11 Shime Saba");
+    player.tap("Table11 Pepper Skewer");
+    player.wait(8);
+    setLogSink(earlierSink);
+
+    EXPECT_EQ(std::ranges::count(logged, "Rice adon is Added : " + table11ShimeSaba + table11Rice2), 1);
+    EXPECT_EQ(std::ranges::count(logged, "Skwer Stove tutorial is Run Testing.. "), 1);
 }
 
 TEST_F(SushiBar, APlateTakesEachRiceOnceAndForgetsThemWhenServed) {

@@ -1,6 +1,7 @@
 #include "restaurants/table11/SushiPlate.h"
 
 #include "core/GameConstants.h"
+#include "engine/Log.h"
 #include "engine/objects/Schema.h"
 
 namespace marvoni {
@@ -30,6 +31,7 @@ void SushiPlate::take(Ref<Food> item, const PlateRoute& route) {
         riceAdded.push_back(item->nameOfItem);
     if (const auto topping = item.as<SushiTopping>()) {
         topping->layOn(riceAdded.front());
+        logInfo("Rice adon is Added : " + topping->nameOfItem);
         riceAdded.erase(riceAdded.begin());
     }
     Plate::take(item, route);

@@ -1,5 +1,6 @@
 #include "restaurants/table11/Table11.h"
 
+#include "engine/Log.h"
 #include "restaurants/table11/SushiPlate.h"
 #include "shift/kitchen/KitchenRows.h"
 #include "shift/kitchen/PouringJug.h"
@@ -7,6 +8,15 @@
 namespace marvoni {
 
 namespace {
+
+/// Notes in the log each time a skewer is done, for whoever follows the tutorial's steps.
+class SkewerStove : public CookBurnStove {
+public:
+    void playTutorial() override {
+        logInfo("Skwer Stove tutorial is Run Testing.. ");
+        CookBurnStove::playTutorial();
+    }
+};
 
 // clang-format off
 void addBrinjal(KitchenRows& rows) {
@@ -29,7 +39,7 @@ void addSkewers(KitchenRows& rows) {
     rows.cookingItem({.name = "Table11_SkewerJowar", .upgradeKey = UpgradeTable11skewerJowar, .price = SKEWER_JOWAR, .ingredient = table11skewerJowar, .unlockDisplay = true});
     rows.cookingItem({.name = "Table11_SkewerOnion", .upgradeKey = UpgradeTable11skewerOnion, .price = SKEWER_ONION, .ingredient = table11skewerOnion, .unlockDisplay = true});
 
-    rows.stove({.name = "Table11_SkewerStove", .takes = skewers, .unlockKey = unlockTable11skewerStove,
+    rows.stove<SkewerStove>({.name = "Table11_SkewerStove", .takes = skewers, .unlockKey = unlockTable11skewerStove,
                 .cookTime = COOKING_TIME_OF_SKEWER_STOVE, .burnTime = BURNING_TIME_OF_SKEWER_STOVE, .noBurnLevel = 241, .hints = hints,
                 .workSound = &SoundManager::grillingSound, .startSounds = {}});
     rows.plate({.name = "Table11_SkewerPlate", .unlockKey = unlockTable11SkewerPlates, .ingredient = table11SkewerPlate, .hintOff = table11SkewerPlateTutorial, .routes = {
@@ -75,6 +85,7 @@ void addTea(KitchenRows& rows) {
 void registerTable11(Registry& registry) {
     registry.add<SushiTopping, AdOns>("SushiTopping");
     registry.add<SushiPlate, Plate>("SushiPlate");
+    registry.add<SkewerStove, CookBurnStove>("SkewerStove");
 
     KitchenRows rows(registry, "Table11", {.addOnTapSound = true});
     addBrinjal(rows);
