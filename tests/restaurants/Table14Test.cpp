@@ -1,4 +1,5 @@
 #include "KitchenTest.h"
+#include "engine/effects/ImageEffects.h"
 #include "engine/widgets/Image.h"
 
 namespace marvoni {
@@ -6,7 +7,7 @@ namespace {
 
 class Lodge : public KitchenTest {
 protected:
-    enum Unlock { churn = 0, egg = 2, mustard = 4, herbs = 5, onion = 7, bread = 9 };
+    enum Unlock { churn = 0, roll = 1, egg = 2, mustard = 4, herbs = 5, onion = 7, bread = 9 };
 
     Ref<OrderServingScript> steak(int holder) {
         return inHolder("Steak holder " + std::to_string(holder)).as<OrderServingScript>();
@@ -87,6 +88,14 @@ TEST_F(Lodge, TheGrillBrownsItsSteakOverTheRunInTheSteaksOwnLook) {
         EXPECT_TRUE(shows(look)) << look;
         player.wait(2);
     }
+}
+
+TEST_F(Lodge, ARollBakesInTheFurnaceWithoutAGlowOfItsOwn) {
+    unlockItems = {roll};
+    startShift(14, 125, {{"T14_C1"}});
+    player.tap("Table14 Sweet Roll");
+    ASSERT_TRUE(onStove("Roll stove 1"));
+    EXPECT_TRUE(onStove("Roll stove 1")->getAllInChildren<FireEffect>().empty());
 }
 
 } // namespace
