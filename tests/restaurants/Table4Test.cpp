@@ -1,5 +1,6 @@
 // What is the coffee house's own: either-or slots, the cookie sheet that starts the oven, and the endless pastries.
 #include "KitchenTest.h"
+#include "engine/Log.h"
 #include "restaurants/table4/Pastries.h"
 #include "shift/kitchen/Maker.h"
 
@@ -28,6 +29,20 @@ TEST_F(CoffeeHouse, ADoughnutTakesOneGlazeAndOneToppingWhichLiesOnTop) {
         player.tap(std::string("Table4 ") + addOn);
     EXPECT_EQ(dish->idOfProduct, "T4_A11");
     EXPECT_EQ(dish->parentOfItems->lastChild()->get<Food>()->nameOfItem, "TABLE4_COCONUT");
+}
+
+TEST_F(CoffeeHouse, TheOvensNoteWhatIsBoughtAndTheFryerNotesTheFirstLevelsHint) {
+    static Keys logged;
+    logged.clear();
+    const LogSink earlierSink = setLogSink([](LogLevel, const std::string& message) { logged.push_back(message); });
+    setSaved(unlockTable4CakeStoves, 1);
+    setSaved(table4DonutClickToturial, 1);
+    startShift(4, 81, {{"T4_A1"}});
+    cook("Table4 Donut", "Fryer 1");
+    setLogSink(earlierSink);
+
+    EXPECT_EQ(std::ranges::count(logged, "Unlock Cake Stove : 1"), 3);
+    EXPECT_EQ(std::ranges::count(logged, "Send Id for Tutorial:"), 1);
 }
 
 TEST_F(CoffeeHouse, OnlyTheRawCookiesStartTheOvenAndServingDoesNot) {

@@ -1,7 +1,12 @@
 #include "restaurants/table4/Table4.h"
 
+#include "core/GameEconomy.h"
+#include "engine/Log.h"
 #include "restaurants/table4/Pastries.h"
+#include "shift/kitchen/CookBurnStove.h"
 #include "shift/kitchen/KitchenRows.h"
+
+#include <string>
 
 namespace marvoni {
 
@@ -12,6 +17,27 @@ Hints afterFirstStep(Hints hints, Key step) {
     hints.front().onlyAfter = step;
     return hints;
 }
+
+constexpr int firstLevel = 81;
+
+/// Notes in the log when it leads the first level's player on to the doughnut plate.
+class DonutFryer : public CookBurnStove {
+protected:
+    void playTutorial() override {
+        if (economy().levelNumber == firstLevel && economy().getPreffrenceValue(table4DonutClickToturial) == 1)
+            logInfo("Send Id for Tutorial:");
+        CookBurnStove::playTutorial();
+    }
+};
+
+/// Notes in the log what the save says of the ovens bought.
+class CakeOven : public CookBurnStove {
+public:
+    void upgradeItems() override {
+        logInfo("Unlock Cake Stove : " + std::to_string(economy().getPreffrenceValue(row.unlockKey)));
+        CookBurnStove::upgradeItems();
+    }
+};
 
 // clang-format off
 void addDoughnuts(KitchenRows& rows) {
@@ -24,10 +50,10 @@ void addDoughnuts(KitchenRows& rows) {
     rows.addOn({.name = "Table4_Sparkle", .parent = "Table4_DonutAdOn", .upgradeKey = upgradeTable4Sparkle, .price = PRICE_OF_TABLE_4_Sparkle, .ingredient = table4Sparkle, .unlockDisplay = true, .dishKey = upgradeTable4Donut});
     rows.addOn({.name = "Table4_RedSparkle", .parent = "Table4_DonutAdOn", .upgradeKey = upgradeTable4RedSparkle, .price = PRICE_OF_TABLE_4_RedSparkle, .ingredient = table4RedSparkle, .unlockDisplay = true, .dishKey = upgradeTable4Donut});
 
-    const Hints hints{{81, "T4_A1"}, {87, "T4_A2"}, {91, "T4_A3"}, {95, "T4_A4"}, {99, "T4_A5"}, {102, "T4_A6"}, {106, "T4_A7"}};
-    rows.stove({.name = "Table4_DonutStove", .takes = {"Table4_Donut"}, .unlockKey = unlockTable4DonutFryer,
+    const Hints hints{{firstLevel, "T4_A1"}, {87, "T4_A2"}, {91, "T4_A3"}, {95, "T4_A4"}, {99, "T4_A5"}, {102, "T4_A6"}, {106, "T4_A7"}};
+    rows.stove<DonutFryer>({.name = "Table4_DonutStove", .takes = {"Table4_Donut"}, .unlockKey = unlockTable4DonutFryer,
                 .cookTime = TIMER_OF_COOKING_TABLE_4_DONUT_FRYER, .burnTime = TIMER_OF_BURNING_TABLE_4_DONUT_FRYER,
-                .noBurnLevel = 81, .hints = afterFirstStep(hints, table4DonutClickToturial), .startSounds = {&SoundManager::boilingSound}});
+                .noBurnLevel = firstLevel, .hints = afterFirstStep(hints, table4DonutClickToturial), .startSounds = {&SoundManager::boilingSound}});
     rows.plate({.name = "Table4_DonutPlate", .unlockKey = unlockTable4DonutPlates, .ingredient = table4DonutPlate, .hintOff = table4DonutPlateToturial, .routes = {
         {.items = {"Table4_Donut"}, .hints = hints},
         {.items = {"Table4_ChoclateDonutFlavour", "Table4_MangoDonutFlavour", "Table4_Strabery_Flavour"}, .slot = 1, .hints = hints},
@@ -44,10 +70,10 @@ void addCakes(KitchenRows& rows) {
     rows.addOn({.name = "Table4_Strabery", .parent = "Table4_CakeAdOn", .upgradeKey = upgradeTable4CakeStrabery, .price = PRICE_OF_TABLE_4_CakeStrabery, .ingredient = table4Strabery, .unlockDisplay = true, .dishKey = upgradeTable4Cake});
     rows.addOn({.name = "Table4_PineApple", .parent = "Table4_CakeAdOn", .upgradeKey = upgradeTable4CakePineApple, .price = PRICE_OF_TABLE_4_CakePineApple, .ingredient = table4PineApple, .unlockDisplay = true, .dishKey = upgradeTable4Cake});
 
-    const Hints hints{{81, "T4_B1"}, {89, "T4_B2"}, {93, "T4_B3"}, {97, "T4_B4"}, {100, "T4_B5"}, {104, "T4_B6"}, {108, "T4_B7"}};
-    rows.stove({.name = "Table4_CakeStove", .takes = {"Table4_Cake"}, .unlockKey = unlockTable4CakeStoves,
+    const Hints hints{{firstLevel, "T4_B1"}, {89, "T4_B2"}, {93, "T4_B3"}, {97, "T4_B4"}, {100, "T4_B5"}, {104, "T4_B6"}, {108, "T4_B7"}};
+    rows.stove<CakeOven>({.name = "Table4_CakeStove", .takes = {"Table4_Cake"}, .unlockKey = unlockTable4CakeStoves,
                 .cookTime = TIMER_OF_COOKING_TABLE_4_CAKE_BHATTI, .burnTime = TIMER_OF_BURNING_TABLE_4_CAKE_BHATTI,
-                .noBurnLevel = 81, .hints = afterFirstStep(hints, table4CakeClickToturial), .startSounds = {&SoundManager::ovenSound}});
+                .noBurnLevel = firstLevel, .hints = afterFirstStep(hints, table4CakeClickToturial), .startSounds = {&SoundManager::ovenSound}});
     rows.plate({.name = "Table4_CakePlate", .unlockKey = unlockTable4CakePlates, .ingredient = table4CakePlate, .hintOff = table4CakePlateToturial, .routes = {
         {.items = {"Table4_Cake"}, .hints = hints},
         {.items = {"Table4_ChoclateCakeFlavour", "Table4_MangoCakeFlavour", "Table4_CreamCake"}, .slot = 1, .hints = hints},
@@ -74,6 +100,8 @@ void addCookiesAndPastries(KitchenRows& rows) {
 void registerTable4(Registry& registry) {
     registry.add<Table4, Table>("Table4");
     registry.add<PastrySource, ReadyToServeItems>("PastrySource");
+    registry.add<DonutFryer, CookBurnStove>("DonutFryer");
+    registry.add<CakeOven, CookBurnStove>("CakeOven");
 
     KitchenRows rows(registry, "Table4", {.addOnTapSound = true, .burntTapHidesHint = true});
     addDoughnuts(rows);
