@@ -113,6 +113,22 @@ TEST_F(Grill, NothingBurnsOnTheFirstLevelOrUnderThePowerUp) {
     }
 }
 
+TEST_F(Grill, NoBurningTakenWhileSomethingBurnsSavesIt) {
+    open({{"T1_A1"}}, 2);
+    player.tap("Table1 Steak");
+    const auto steak = onStove("Steak stove 1");
+    const auto timer = the<Stove>("Steak stove 1")->timer;
+    player.wait(8);
+    ASSERT_TRUE(steak->isCooked && timer->isShown()) << "it is burning";
+    table()->activePowerUp(PowerUp::noBurning);
+    EXPECT_FALSE(timer->isShown());
+    player.wait(20);
+    EXPECT_TRUE(steak->isCooked);
+    EXPECT_FALSE(steak->isBurnt || table()->isBreachPending);
+    player.tap(steak);
+    EXPECT_TRUE(steakPlate()->isMainItemPlaced);
+}
+
 TEST_F(Grill, InstantCookingLeavesTheBurningTimeAndASecondForTheCake) {
     open({{"T1_A1"}});
     table()->activePowerUp(PowerUp::instantCooking);

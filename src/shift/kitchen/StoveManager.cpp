@@ -4,6 +4,7 @@
 #include "engine/objects/Schema.h"
 #include "shift/kitchen/CookingItem.h"
 #include "shift/kitchen/Stove.h"
+#include "shift/kitchen/TimerBubble.h"
 
 namespace marvoni {
 
@@ -28,8 +29,12 @@ void StoveManager::upgradeStoves() {
 }
 
 void StoveManager::noBurntPowerUp() {
-    for (const auto& stove : stoves)
+    for (const auto& stove : stoves) {
         stove->noBurnMode = true;
+        // Something done is counting down to burning, and that countdown is all that would burn it.
+        if (stove->itemOnStove && stove->itemOnStove->isCooked)
+            stove->timer->reset();
+    }
 }
 
 void StoveManager::activeInstantCooking() {
