@@ -29,7 +29,7 @@ void StoveManager::upgradeStoves() {
 
 void StoveManager::noBurntPowerUp() {
     for (const auto& stove : stoves)
-        stove->noBurnMode = true;
+        stove->stopBurning();
 }
 
 void StoveManager::activeInstantCooking() {
