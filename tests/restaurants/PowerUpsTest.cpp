@@ -73,17 +73,22 @@ TEST_P(PowerUpsInKitchen, MakeAShiftQuickerRicherAndCalmer) {
 }
 
 TEST_P(PowerUpsInKitchen, NoBurningKeepsWhatIsLeftOnAStove) {
-    for (const bool hasPowerUp : {false, true}) {
+    // Taken from the pause, it also saves what is already counting towards burning.
+    enum When { never, atTheStart, onceCooked };
+    for (const When when : {never, atTheStart, onceCooked}) {
         const auto table = openLastJob();
-        if (hasPowerUp)
+        if (when == atTheStart)
             table->activePowerUp(PowerUp::noBurning);
         const auto cook = cookFor(table);
         const auto cookUntilDone = [&] { return anyItem(&CookingItem::isCooked) ? nullptr : cook->nextTap(); };
         for (int turn = 0; turn < 100 && !anyItem(&CookingItem::isCooked); ++turn)
             playShift(player, cookUntilDone, 1);
         ASSERT_TRUE(anyItem(&CookingItem::isCooked));
+        if (when == onceCooked)
+            table->activePowerUp(PowerUp::noBurning);
         player.wait(30);
-        EXPECT_EQ(anyItem(&CookingItem::isBurnt), !hasPowerUp);
+        EXPECT_EQ(anyItem(&CookingItem::isBurnt), when == never) << "power-up " << when;
+        EXPECT_EQ(anyItem(&CookingItem::isCooked), when != never) << "power-up " << when;
     }
 }
 

@@ -37,6 +37,13 @@ void Stove::disableSmoke() {
     setAllActive(smoke, false);
 }
 
+void Stove::stopBurning() {
+    noBurnMode = true;
+    // A cooked item is counting towards burning: ending the count ends the burning, and the item stays cooked.
+    if (itemOnStove && itemOnStove->isCooked)
+        timer->reset();
+}
+
 void Stove::foodBurnt() {
     achievements().add(FOOD_ON_FIRE);
 }

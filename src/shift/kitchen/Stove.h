@@ -38,6 +38,8 @@ public:
     virtual void doFreeStoves();
 
     void disableSmoke();
+    /// From now on nothing burns here, not even what is already on its way to burning.
+    void stopBurning();
     void foodBurnt();
     void stopGame();
     void resumeGame();

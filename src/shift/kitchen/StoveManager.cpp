@@ -4,7 +4,6 @@
 #include "engine/objects/Schema.h"
 #include "shift/kitchen/CookingItem.h"
 #include "shift/kitchen/Stove.h"
-#include "shift/kitchen/TimerBubble.h"
 
 namespace marvoni {
 
@@ -29,12 +28,8 @@ void StoveManager::upgradeStoves() {
 }
 
 void StoveManager::noBurntPowerUp() {
-    for (const auto& stove : stoves) {
-        stove->noBurnMode = true;
-        // Something done is counting down to burning, and that countdown is all that would burn it.
-        if (stove->itemOnStove && stove->itemOnStove->isCooked)
-            stove->timer->reset();
-    }
+    for (const auto& stove : stoves)
+        stove->stopBurning();
 }
 
 void StoveManager::activeInstantCooking() {
