@@ -76,6 +76,13 @@ TEST_F(Energy, ANewCountdownKeepsOnlyTheMinutesNotYetPaidOut) {
     EXPECT_EQ(timer(), "Time to Refill: 13:0");
 }
 
+TEST_F(Energy, AShiftLostWhileAwayIsNotHiddenByTheUnitsEarnedMeanwhile) {
+    openMapWith(2);
+    failAShiftOf(12 * minute);
+    EXPECT_EQ(energy(), 2);
+    EXPECT_EQ(timer(), "Time to Refill: 28:0");
+}
+
 TEST_F(Energy, AClockSetBackOrALostMomentCostsNothing) {
     openMapWith(4);
     player.away(-180 * minute);

@@ -50,6 +50,8 @@ std::int64_t EnergyHandler::uncreditedMinutes() const {
 }
 
 void EnergyHandler::calculateEnergy() {
+    // Paying out the time away records the new energy as seen, so a shift's loss must be noticed before that.
+    const bool hasChangedElsewhere = energy() != saved().getInt(energyDownStatus);
     if (countdown.isRunning()) {
         countdown.restore();
         const bool knowsItsStart = saved().getInt(isEnergyTimeInMiliSecondsStoreForDifference) == 1;
@@ -62,7 +64,7 @@ void EnergyHandler::calculateEnergy() {
             addLives(static_cast<int>(due));
         }
     }
-    showEnergy();
+    showEnergy(hasChangedElsewhere);
 }
 
 void EnergyHandler::addLives(int count) {
@@ -71,12 +73,12 @@ void EnergyHandler::addLives(int count) {
     saved().setInt(energyDownStatus, energy());
 }
 
-void EnergyHandler::showEnergy() {
+void EnergyHandler::showEnergy(bool hasChangedElsewhere) {
     ticking.stop();
     if (missingEnergy() <= 0) {
         energyISFull();
     } else {
-        const bool hasChangedElsewhere = energy() != saved().getInt(energyDownStatus);
+        hasChangedElsewhere = hasChangedElsewhere || energy() != saved().getInt(energyDownStatus);
         if (hasChangedElsewhere || !countdown.isRunning())
             calculateTimerForRefillEnergy();
         counterStartForRefillEnergy();

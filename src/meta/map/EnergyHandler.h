@@ -50,7 +50,8 @@ private:
 
     void calculateEnergy();
     void addLives(int count);
-    void showEnergy();
+    /// `hasChangedElsewhere`: the energy was found changed before the time away was paid out.
+    void showEnergy(bool hasChangedElsewhere = false);
     void showEnergyOnScreen();
     void showOffer();
     void calculateTimerForRefillEnergy();
