@@ -83,9 +83,13 @@ void Tutorial::draggingHand(Ref<Node> from, Ref<Node> to) {
 }
 
 // Killing the hand's animations also ends the loop that was waiting for them.
+// The hand stays with the tutorial, beneath the dialogs, unless what it points at lies in a dialog over them.
 void Tutorial::putHandOn(Ref<Node> target) {
     killAnimations(hand);
     pointedAt = target->object();
+    const Ref<Node> layer = target->liesOver(object()) && target->parent() ? Ref<Node>(target->parent()) : object();
+    if (hand->parent() != layer)
+        hand->setParent(layer);
     hand->setPosition(target->position());
     hand->setRotation(handAngleAt(target->position()));
     hand->show();

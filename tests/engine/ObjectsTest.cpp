@@ -132,5 +132,19 @@ TEST_F(Objects, ReparentingKeepsTheWorldPositionAndAnIndexPastTheEndClamps) {
     EXPECT_EQ(player.object("Turned")->children(), (std::vector{player.object("B"), loose, player.object("A")}));
 }
 
+TEST_F(Objects, DrawOrderDecidesWhatLiesOver) {
+    open(R"({"name": "Back", "children": [{"name": "Deep", "children": [{"name": "Deeper"}]}, {"name": "Late"}]},
+            {"name": "Front", "children": [{"name": "Leaf"}]})");
+    const auto over = [&](const char* upper, const char* lower) {
+        return player.object(upper)->liesOver(player.object(lower));
+    };
+    for (const auto& [upper, lower] :
+         {std::pair{"Front", "Back"}, {"Leaf", "Deeper"}, {"Late", "Deeper"}, {"Deeper", "Back"}, {"Leaf", "Front"}}) {
+        EXPECT_TRUE(over(upper, lower)) << upper << " over " << lower;
+        EXPECT_FALSE(over(lower, upper)) << lower << " over " << upper;
+    }
+    EXPECT_FALSE(over("Leaf", "Leaf"));
+}
+
 } // namespace
 } // namespace marvoni

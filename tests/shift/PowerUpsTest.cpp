@@ -2,6 +2,7 @@
 #include "ShiftTest.h"
 #include "shift/boosts/Boosts.h"
 #include "shift/boosts/PowerUp.h"
+#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 namespace {
@@ -13,6 +14,14 @@ protected:
         awaitOrder();
         player.tap("Pause button");
         awaitDialog("Pause");
+    }
+
+    /// The first-use hand is on that button, in sight above the dialog that holds it.
+    void expectHandOn(const std::string& button, const std::string& dialog) {
+        const Tutorial& tutorial = *Tutorial::instance;
+        EXPECT_EQ(tutorial.pointedAt, player.object(button));
+        EXPECT_TRUE(tutorial.hand->isShown());
+        EXPECT_TRUE(tutorial.hand->liesOver(player.object(dialog)));
     }
 };
 
@@ -33,20 +42,22 @@ TEST_F(PowerUps, ThoseChosenBeforehandAreUsedUpAndWork) {
 TEST_F(PowerUps, ANewOneIsFreeOnceAndStartsWhenPlayContinues) {
     save().setInt(levelNumber, 16);
     pauseAShift();
-    player.tap("Double coins");
-    awaitDialog("Power-up locked");
-    EXPECT_TRUE(player.sees("Level 17"));
-    player.tap("Power-up locked/Close");
-    awaitDialog("Pause");
-
+    expectHandOn("Happy customers", "Pause");
     player.tap("Happy customers");
     awaitDialog("Power-up offer");
+    expectHandOn("Get free", "Power-up offer");
     EXPECT_EQ(timeScale(), 0);
     doubleTap("Get free");
     awaitDialog("Pause");
     EXPECT_EQ(stored(numberOfCustomerBoosts), 1);
     EXPECT_EQ(stored(totalGems), 0);
     EXPECT_FALSE(seated().front()->noAngryMode);
+
+    player.tap("Double coins");
+    awaitDialog("Power-up locked");
+    EXPECT_TRUE(player.sees("Level 17"));
+    player.tap("Power-up locked/Close");
+    awaitDialog("Pause");
 
     player.tap("Continue");
     player.wait(1);

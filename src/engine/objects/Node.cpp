@@ -88,6 +88,24 @@ bool Node::isWithin(Ref<Node> ancestor) const {
     return false;
 }
 
+bool Node::liesOver(Ref<Node> other) const {
+    const auto lineOf = [](const Object* object) {
+        std::vector<const Object*> line;
+        for (; object; object = object->above)
+            line.push_back(object);
+        return std::vector(line.rbegin(), line.rend());
+    };
+    const auto mine = lineOf(home);
+    const auto theirs = lineOf(other->home);
+    const auto [here, there] = std::ranges::mismatch(mine, theirs);
+    if (here == mine.end() || there == theirs.end())
+        return mine.size() > theirs.size();
+    if (!(*here)->above)
+        return false;
+    const auto& siblings = (*here)->above->below;
+    return std::ranges::find(siblings, *here) > std::ranges::find(siblings, *there);
+}
+
 void Node::setParent(Ref<Node> newParent) {
     Object& parent = objectOrScene(newParent);
     if (&parent != home->above)

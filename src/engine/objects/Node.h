@@ -39,6 +39,8 @@ public:
     Ref<Object> findChild(std::string_view name) const;
     /// Whether this is `ancestor` or lies somewhere below it.
     bool isWithin(Ref<Node> ancestor) const;
+    /// Whether this is drawn after `other`, so that it lies on top where the two meet. A child lies over its parents.
+    bool liesOver(Ref<Node> other) const;
     /// Becomes the last child, or goes to the top of the scene. World position and local scale stay as they are.
     void setParent(Ref<Node> newParent);
     int siblingIndex() const;

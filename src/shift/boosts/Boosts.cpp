@@ -73,7 +73,8 @@ void Boosts::introduce() {
 }
 
 void Boosts::onDisable() {
-    if (std::exchange(isPointedAt, false))
+    // Only while the hand is still here: another dialog may have taken it on the way.
+    if (std::exchange(isPointedAt, false) && Tutorial::instance && Tutorial::instance->pointedAt == object())
         Tutorial::offTutorial();
 }
 
