@@ -47,6 +47,7 @@ TEST_F(GardenCourtyard, VegetablesReachTheMeatOnlyByWayOfASaladPlate) {
     cook("Table10 Vegetables", "Meat stove 1");
     const auto first = the<MeatSalad>("Salad plate 1");
     player.tap(first);
+    player.wait(1);
     player.tap(first);
     EXPECT_EQ(first->occupiesPlate, plate("Salad plate 1")) << "there is no meat yet";
 
@@ -59,6 +60,26 @@ TEST_F(GardenCourtyard, VegetablesReachTheMeatOnlyByWayOfASaladPlate) {
     EXPECT_EQ(plate("Meat plate 1")->idOfProduct, "T10_B2");
     EXPECT_EQ(plate("Meat plate 1")->priceOfServingItem, 22);
     EXPECT_FALSE(plate("Salad plate 1")->isMainItemPlaced);
+}
+
+// When salads that cannot burn hold the only stove and salad plate, nothing but the bin lets meat onto the stove again.
+TEST_F(GardenCourtyard, AParkedSaladTappedTwiceQuicklyIsThrownAway) {
+    startShift(10, 95, {{"T10_B2"}});
+    table()->activePowerUp(PowerUp::noBurning);
+    cook("Table10 Vegetables", "Meat stove 1");
+    const auto parked = the<MeatSalad>("Salad plate 1");
+    cook("Table10 Vegetables", "Meat stove 1");
+    const auto waiting = onStove("Meat stove 1");
+    ASSERT_TRUE(waiting) << "it has no salad plate to go to";
+
+    player.tap(parked);
+    player.tap(parked->position());
+    player.wait(1);
+    EXPECT_FALSE(parked);
+    player.tap(waiting);
+    EXPECT_TRUE(waiting.as<MeatSalad>()->isInSaladPlate());
+    cook("Table10 Meat", "Meat stove 1");
+    EXPECT_EQ(plate("Meat plate 1")->idOfProduct, "T10_B1");
 }
 
 TEST_F(GardenCourtyard, ShrimpsWaitOnTheGrillAndThoseWithoutATrayAreLost) {

@@ -1,9 +1,16 @@
 #include "restaurants/table10/MeatSalad.h"
 
+#include "engine/Stage.h"
 #include "engine/objects/Schema.h"
 #include "shift/kitchen/UpgradeLook.h"
 
 namespace marvoni {
+namespace {
+
+/// As for any dish.
+constexpr double doubleTapWindow = 0.5;
+
+} // namespace
 
 void MeatSalad::describe(Schema<MeatSalad>& schema) {
     schema.field("saladPlateImages", &MeatSalad::saladPlateImages).state("occupiesPlate", &MeatSalad::occupiesPlate);
@@ -22,6 +29,21 @@ void MeatSalad::leavePlace() {
     liftAboveKitchen();
     occupiesPlate->doFreePlates();
     occupiesPlate = nullptr;
+}
+
+// Without the bin, salads that cannot burn on every meat stove, with every salad plate taken, would keep the meat that
+// they wait for off the stoves for good.
+void MeatSalad::onTap() {
+    const bool wasParked = isInSaladPlate();
+    CookingItem::onTap();
+    if (!wasParked || !isInSaladPlate() || isInFlight)
+        return;
+    if (gameTime() - parkedTapAt > doubleTapWindow) {
+        parkedTapAt = gameTime();
+        return;
+    }
+    leavePlace();
+    throwAway();
 }
 
 void SaladPlate::take(Ref<Food> item, const PlateRoute& route) {

@@ -18,7 +18,12 @@ public:
     void waitOn(Ref<Plate> saladPlate);
 
     void leavePlace() override;
+    /// On a salad plate, a second quick tap throws it away when no meat plate took it.
+    void onTap() override;
     static void describe(Schema<MeatSalad>& schema);
+
+private:
+    double parkedTapAt = -1;
 };
 
 /// Only a place to wait: it is never served or thrown away.

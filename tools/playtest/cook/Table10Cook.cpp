@@ -2,10 +2,14 @@
 
 #include "catalogue/AddOnSets.h"
 #include "core/GameEconomy.h"
+#include "playtest/Player.h"
 #include "restaurants/table10/MeatSalad.h"
+#include "restaurants/table10/RotiStove.h"
 #include "restaurants/table10/ShrimpGrill.h"
 #include "shift/Table.h"
 #include "shift/kitchen/MakerManager.h"
+#include "shift/kitchen/PlateManager.h"
+#include "shift/kitchen/StoveManager.h"
 
 #include <algorithm>
 
@@ -16,10 +20,33 @@ int Table10Cook::priceOf(const Recipe& recipe) const {
     return Cook::priceOf(recipe) + (holds(recipe.ingredients, table10Roti) ? egg : 0);
 }
 
+Ref<Node> Table10Cook::ownFirstTap() {
+    const auto salad = std::exchange(binning, nullptr);
+    return salad && salad.as<MeatSalad>()->isInSaladPlate() && Player::canTap(salad) ? salad : nullptr;
+}
+
 Ref<Node> Table10Cook::ownLaterTap() {
     for (const auto maker : table->makerManager->makers)
         if (const auto grill = maker.as<ShrimpGrill>(); grill && grill->isDoneMaking && mayTap(grill))
             return grill;
+    return binning = saladInTheWay();
+}
+
+// Cooked salads that cannot burn and have no salad plate to go to hold every meat stove, so the meat that the waiting
+// salads need could never be cooked: one of them is thrown away.
+Ref<Node> Table10Cook::saladInTheWay() const {
+    if (wanted(table10Meat) == 0 || saladPlates(false) > 0)
+        return nullptr;
+    for (const auto stove : table->stoveManager->stoves) {
+        const auto salad = stove->itemOnStove.as<MeatSalad>();
+        if (!stove->isLocked && !stove.as<RotiStove>() && !(salad && salad->isCooked))
+            return nullptr;
+    }
+    for (const auto dish : dishes)
+        for (const auto salad :
+             dish.as<SaladPlate>() ? dish->getAllInChildren<MeatSalad>() : std::vector<Ref<MeatSalad>>())
+            if (salad->isInSaladPlate() && !table->plateManager->plateFor(*salad) && mayTap(salad))
+                return salad;
     return nullptr;
 }
 

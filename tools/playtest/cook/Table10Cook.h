@@ -13,6 +13,7 @@ public:
     int priceOf(const Recipe& recipe) const override;
 
 protected:
+    Ref<Node> ownFirstTap() override;
     Ref<Node> ownLaterTap() override;
     bool canBecome(const OrderServingScript& dish, const Recipe& recipe) const override;
     int underWay(const std::string& key) const override;
@@ -20,6 +21,10 @@ protected:
 
 private:
     int saladPlates(bool isTaken) const;
+    Ref<Node> saladInTheWay() const;
+
+    /// The parked salad that takes a second tap, which throws it away.
+    Ref<Node> binning;
 };
 
 } // namespace marvoni
