@@ -47,6 +47,11 @@ Vec2 fittedToDesktop(Vec2 size) {
 } // namespace
 
 Window::Window(Mode mode, std::string font, Vec2 size) {
+#ifdef __GLIBC__
+    // Pictures are rasterised on helper threads and let go of on this one: with one arena for all, what a scene
+    // frees is trimmed together, rather than kept in a spare arena for each helper.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     if (mode == Mode::offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::offscreen ? "1" : "0");

@@ -40,6 +40,9 @@ public:
 
     /// `rasterise` is called only when the key is new.
     const Sprite& get(std::uint64_t key, const std::function<Surface()>& rasterise);
+    bool has(std::uint64_t key) const { return sprites.contains(key); }
+    /// After a fresh start, when every picture of the screen is still to be rasterised.
+    bool isEmpty() const { return sprites.empty(); }
     /// Between frames: lets go of large pictures that have scrolled away, and starts afresh when the pages pile up.
     void tidy();
     void clear();

@@ -73,6 +73,9 @@ void Canvas::drawFrame() {
     batch->setClip(clip);
 
     workOutPoses(*stageRoot());
+    // After a scene change every picture is new, and rasterising them one after another is most of the change.
+    if (atlas->isEmpty())
+        rasteriseAhead(*stageRoot());
     drawObject(*stageRoot(), toPixels, 1);
     batch->flush();
 }
@@ -127,7 +130,7 @@ float Canvas::sharpness(float stretch) const {
 
 void Canvas::quad(const Sprite& sprite, const Rect& source, const Rect& target, Colour tint) {
     const Rect shown = source.intersection(sprite.pixels);
-    if (!sprite.texture || shown.isEmpty())
+    if (!sprite.texture || shown.isEmpty() || isGathering)
         return;
     const auto carried = [&](Vec2 pixel, const Rect& from, const Rect& to) {
         const Vec2 offset = pixel - from.min;
@@ -144,12 +147,16 @@ void Canvas::quad(const Sprite& sprite, const Rect& source, const Rect& target, 
 }
 
 void Canvas::fill(const Rect& box, Colour colour) {
+    if (isGathering)
+        return;
     const auto corner = [&](float x, float y) { return Batch::Corner{transform({x, y}), {}, colour.faded(opacity)}; };
     batch->add(nullptr, {corner(box.min.x, box.min.y), corner(box.max.x, box.min.y), corner(box.max.x, box.max.y),
                          corner(box.min.x, box.max.y)});
 }
 
 void Canvas::ribbon(const std::vector<RibbonPoint>& points) {
+    if (isGathering)
+        return;
     const auto edge = [&](std::size_t index, float side) {
         const Vec2 along = points[std::min(index + 1, points.size() - 1)].point - points[index ? index - 1 : 0].point;
         const Vec2 across = Vec2{-along.y, along.x} * (side * points[index].width / 2 / std::max(length(along), 0.01f));

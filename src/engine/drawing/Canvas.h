@@ -3,6 +3,7 @@
 
 #include "engine/content/Picture.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@ class Atlas;
 class Batch;
 class Font;
 class Object;
+struct PictureSource;
 struct Sprite;
 
 struct TextStyle {
@@ -64,7 +66,17 @@ private:
         Vec2 extent;
     };
 
+    /// A picture that the frame shows and the atlas does not hold yet.
+    struct Wanted {
+        std::uint64_t key;
+        const PictureSource* source;
+        int width;
+        int height;
+    };
+
     void fitToOutput();
+    /// Walks the frame without drawing it, to rasterise the pictures that it lacks side by side.
+    void rasteriseAhead(Object& root);
     void drawObject(Object& object, const Transform& parent, float parentOpacity);
     bool isOnScreen(const Rect& box) const;
     /// How many pixels one unit of the present object gets when it is rasterised.
@@ -89,6 +101,9 @@ private:
     bool isPosed = false;
     /// What is being drawn lies pixel on pixel.
     bool isExact = false;
+    /// In the walk of `rasteriseAhead`, which only notes what is wanted.
+    bool isGathering = false;
+    std::vector<Wanted> wanted;
     Rect clip;
 };
 

@@ -3,8 +3,8 @@
 #include "engine/drawing/Atlas.h"
 #include "engine/drawing/Batch.h"
 #include "engine/drawing/Canvas.h"
+#include "engine/drawing/Rasterisers.h"
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +14,7 @@ namespace marvoni {
 namespace {
 
 constexpr float largestRaster = 4096;
+const Sprite nothingYet;
 
 float stretchOf(const Picture& picture, const Rect& box) {
     return std::max(box.size().x / picture.size().x, box.size().y / picture.size().y);
@@ -33,15 +34,38 @@ Canvas::Raster Canvas::rasterOf(const Picture& picture, float stretch) {
     const int height = static_cast<int>(std::ceil(size.y * scale));
     const PictureSource& source = *picture.source();
     const auto key = std::uint64_t(source.serial) << 28 | width << 14 | height;
+    const Vec2 extent = size * std::min(static_cast<float>(width) / size.x, static_cast<float>(height) / size.y);
+    if (isGathering && !atlas->has(key)) {
+        if (std::ranges::find(wanted, key, &Wanted::key) == wanted.end())
+            wanted.push_back({key, &source, width, height});
+        return {nothingYet, extent};
+    }
     const Sprite& sprite = atlas->get(key, [&] {
-        SDL_RWops* svg = SDL_RWFromConstMem(source.drawing.svg.data(), static_cast<int>(source.drawing.svg.size()));
-        Surface surface(IMG_LoadSizedSVG_RW(svg, width, height));
-        SDL_RWclose(svg);
-        if (!surface)
-            reportFault(nullptr, source.name + ": " + IMG_GetError());
-        return surface;
+        Rasterised raster = rasterise(source, width, height);
+        if (!raster.surface)
+            reportFault(nullptr, source.name + ": " + raster.error);
+        return std::move(raster.surface);
     });
-    return {sprite, size * std::min(static_cast<float>(width) / size.x, static_cast<float>(height) / size.y)};
+    return {sprite, extent};
+}
+
+// The pictures go to the atlas in the order in which the frame draws them.
+void Canvas::rasteriseAhead(Object& root) {
+    isGathering = true;
+    drawObject(root, toPixels, 1);
+    isGathering = false;
+
+    std::vector<RasterOrder> orders;
+    for (const Wanted& picture : wanted)
+        orders.push_back({picture.source, picture.width, picture.height});
+    rasteriseAll(orders, [&](std::size_t order, Rasterised raster) {
+        atlas->get(wanted[order].key, [&] {
+            if (!raster.surface)
+                reportFault(nullptr, wanted[order].source->name + ": " + raster.error);
+            return std::move(raster.surface);
+        });
+    });
+    wanted.clear();
 }
 
 // A slow sway would jerk from pixel to pixel, so what a clip moves is left between them.
@@ -98,7 +122,7 @@ void Canvas::pie(const Picture& picture, const Rect& box, float share, Colour ti
     const Raster raster = rasterOf(picture, stretchOf(picture, box));
     const Sprite& sprite = raster.sprite;
     const Vec2 middle = raster.extent * 0.5f;
-    if (!sprite.texture || !sprite.pixels.contains(middle))
+    if (!sprite.texture || !sprite.pixels.contains(middle) || isGathering)
         return;
 
     const auto corner = [&](Vec2 pixel) {
