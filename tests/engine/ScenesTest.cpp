@@ -32,6 +32,18 @@ TEST_F(SceneFiles, EachCopyOfAPrefabFindsItsOwnPartsAndTheScenesPictures) {
     EXPECT_EQ(second->findChild("Food")->image()->picture.name(), "test/art/test_food.svg+raw");
 }
 
+TEST_F(SceneFiles, APictureThatOutlivesItsSceneIsTheOneTheNextSceneGets) {
+    player.addFile("test/art/test_food.svg", square);
+    player.addFile("test/Kitchen.scene.json", R"({"objects": [{"name": "Food", "Image": "test_food"}]})");
+    player.addFile("test/Yard.scene.json", R"({"objects": [{"name": "Tree"}]})");
+    player.open("Kitchen");
+    const Picture kept = player.object("Food")->image()->picture;
+    for (int scene = 0; scene < 5; ++scene)
+        player.open("Yard");
+    player.open("Kitchen");
+    EXPECT_EQ(player.object("Food")->image()->picture.source(), kept.source());
+}
+
 TEST_F(SceneFiles, ABrokenOneNamesItsFileAndObjectAndTheRunningSceneStays) {
     player.addFile("test/prefabs/loop.json",
                    R"({"name": "Culprit", "children": [{"name": "Culprit", "prefab": "loop"}]})");

@@ -71,7 +71,9 @@ const Data& Library::json(const std::string& path) {
 void Library::age() {
     ++sceneChanges;
     const auto isStale = [this](const auto& entry) { return entry.second.lastUsed < sceneChanges - scenesRemembered; };
-    std::erase_if(pictures, isStale);
+    // A picture that a long-lived service still holds is kept too, so that the next scene that names it gets the
+    // same one rather than a second copy.
+    std::erase_if(pictures, [&](const auto& entry) { return isStale(entry) && !entry.second.value.isShared(); });
     std::erase_if(documents, isStale);
 }
 

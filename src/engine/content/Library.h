@@ -23,7 +23,7 @@ public:
     const std::map<std::string, std::string>& scenes();
     /// Changes when files have come or gone, and all that was read is forgotten.
     int revision();
-    /// Call at each scene change: drops what the last few scenes have not asked for.
+    /// Call at each scene change: drops what the last few scenes have not asked for and nothing else holds.
     void age();
 
 private:

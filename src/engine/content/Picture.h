@@ -27,6 +27,8 @@ public:
     const std::string& name() const;
     Vec2 size() const;
     const PictureSource* source() const { return data.get(); }
+    /// Whether another copy of it is alive.
+    bool isShared() const { return data.use_count() > 1; }
 
 private:
     std::shared_ptr<const PictureSource> data;
