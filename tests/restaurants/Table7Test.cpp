@@ -1,7 +1,10 @@
 // What is the dessert parlour's own: bowls of three scoops, on the worktop and in the order bubbles, and its cakes.
 #include "KitchenTest.h"
 #include "engine/widgets/Image.h"
+#include "playtest/AutoPlayer.h"
+#include "playtest/cook/Cook.h"
 #include "shift/kitchen/PouringJug.h"
+#include "tutorial/Tutorial.h"
 
 #include <map>
 
@@ -15,6 +18,13 @@ protected:
     void add(const Keys& ingredients) {
         for (const auto& name : ingredients)
             player.tap("Table7 " + name);
+    }
+
+    /// What it earns within a minute from here.
+    int coinsOfTheAutomaticPlayer() {
+        const auto cook = cookFor(table());
+        const auto next = [&] { return cook->nextTap(); };
+        return playShift(player, next, 60).coins;
     }
 };
 
@@ -106,6 +116,32 @@ TEST_F(Parlour, AGlassOfMilkIsServedOnceAndFilledAgain) {
     EXPECT_EQ(player.find<Customer>().front()->orderID, (Keys{"Order Served", "T7_C1"}));
     EXPECT_FALSE(glass->isFilled);
     EXPECT_TRUE(player.waitUntil([&] { return glass->isFilled; }, 8));
+}
+
+// A scoop goes to the first bowl with room, so a bowl begun behind an empty one gets no more until the front one is
+// full.
+TEST_F(Parlour, TheAutomaticPlayerFinishesABowlBegunBehindAnEmptyOne) {
+    setSaved(unlockTable7IceCreamPlate, 2);
+    startShift(7, 190, {{"T7_D13"}});
+    add({"Mango Scoop", "Mango Scoop", "Mango Scoop", "Pista Scoop", "Mango Scoop"});
+    const auto front = plate("Bowl 1");
+    player.tap(front);
+    player.tap(front->position());
+    ASSERT_TRUE(player.waitUntil([&] { return front->orderNames.empty(); }));
+    ASSERT_EQ(plate("Bowl 2")->orderNames.size(), 3u);
+
+    EXPECT_GT(coinsOfTheAutomaticPlayer(), 0);
+}
+
+// While the hints lead through the first bowl, the bowl takes taps only once they reach it.
+TEST_F(Parlour, TheAutomaticPlayerGetsAWrongBowlOutOfTheWayWhenTheHandIsGone) {
+    startShift(7, 162, {{"T7_D13"}});
+    player.wait(3);
+    add({"Mango Scoop", "Mango Scoop", "Mango Scoop"});
+    Tutorial::offTutorial(); // as taking a power-up does
+    ASSERT_FALSE(Player::canTap(player.object("Bowl 1")));
+
+    EXPECT_GT(coinsOfTheAutomaticPlayer(), 0);
 }
 
 } // namespace

@@ -147,14 +147,18 @@ void Cook::matchOrdersToDishes() {
 }
 
 // A spare dish further forward gets every topping first, so an order that it can still become is started over on it.
+// So it is when that dish, even an empty one, would catch what the order lacks on its way to the dish behind.
 void Cook::moveToSpareDishInFront(Order& order) const {
     for (const auto dish : dishes) {
         if (!order.dish || dish == order.dish)
             return;
-        if (orderOn(dish) || dish->orderNames.empty() || !canBecome(*dish, *order.recipe))
+        if (orderOn(dish) || !canBecome(*dish, *order.recipe))
             continue;
         const Ingredients missing = remainder(order.recipe->ingredients, dish->orderNames).value_or(Ingredients());
-        if (std::ranges::any_of(order.missing, [&](const auto& key) { return contains(missing, key); })) {
+        const bool sharesWhatIsMissing =
+            !dish->orderNames.empty() &&
+            std::ranges::any_of(order.missing, [&](const auto& key) { return contains(missing, key); });
+        if (sharesWhatIsMissing || catchesWhatItLacks(order, dish)) {
             order.dish = dish;
             order.missing = missing;
             return;
@@ -173,6 +177,12 @@ bool Cook::canBecome(const OrderServingScript& dish, const Recipe& recipe) const
     return std::ranges::any_of(table->itemManager->getAllInChildren<Food>(), [&](Ref<Food> food) {
         return contains(recipe.ingredients, keyOf(*food)) && plate->routeFor(*food);
     });
+}
+
+bool Cook::catchesWhatItLacks(const Order& order, Ref<OrderServingScript> dish) const {
+    return order.dish && std::ranges::any_of(foods, [&](Ref<Food> food) {
+               return contains(order.missing, keyOn(*food, *order.dish)) && isReady(*food) && dishFor(*food) == dish;
+           });
 }
 
 const Cook::Order* Cook::orderOn(Ref<OrderServingScript> dish) const {
@@ -390,16 +400,24 @@ Ref<Node> Cook::clearAway() {
         const bool isInTheWay = std::ranges::any_of(orders, [&](const Order& order) {
             const bool isItsKind = std::ranges::any_of(
                 dish->orderNames, [&](auto& key) { return contains(order.recipe->ingredients, key); });
-            const bool takesWhatItNeeds = order.dish && std::ranges::any_of(foods, [&](Ref<Food> food) {
-                                              return contains(order.missing, keyOn(*food, *order.dish)) &&
-                                                     isReady(*food) && dishFor(*food) == dish;
-                                          });
-            return isItsKind && (!order.dish || takesWhatItNeeds) &&
+            return isItsKind && (!order.dish || catchesWhatItLacks(order, dish)) &&
                    (dish.as<Plate>() || order.dish || underWay(dish->nameOfItem) == 0);
         });
         if (isInTheWay && mayTap(dish))
             return halfBinned = dish;
+        if (const auto next = isInTheWay ? nextStepOnto(dish) : nullptr)
+            return next;
     }
+    return nullptr;
+}
+
+// A guided shift lets a dish be tapped only once the hints reach it, and each thing put on a dish brings the next one.
+Ref<Node> Cook::nextStepOnto(Ref<OrderServingScript> dish) const {
+    if (!table->isGuided() || Player::canTap(dish))
+        return nullptr;
+    for (const auto food : foods)
+        if (isReady(*food) && dishFor(*food) == dish && mayTap(food))
+            return food;
     return nullptr;
 }
 

@@ -81,6 +81,8 @@ private:
     void matchOrdersToDishes();
     void moveToSpareDishInFront(Order& order) const;
     const Order* orderOn(Ref<OrderServingScript> dish) const;
+    /// Whether food that the order lacks, and that is ready to tap, would land on that dish rather than on its own.
+    bool catchesWhatItLacks(const Order& order, Ref<OrderServingScript> dish) const;
     bool hasRoomToCook(const CookingItem& item) const;
 
     Ref<Node> choose();
@@ -91,6 +93,8 @@ private:
     Ref<Node> feedWaitingStove() const;
     Ref<Node> startWhatIsMissing() const;
     Ref<Node> clearAway();
+    /// In a guided shift, what to put on a dish that is in the way and cannot be tapped yet.
+    Ref<Node> nextStepOnto(Ref<OrderServingScript> dish) const;
     Ref<Node> restock() const;
 
     std::vector<std::pair<Ref<Object>, double>> recentTaps;
