@@ -82,6 +82,29 @@ TEST_F(GardenCourtyard, AParkedSaladTappedTwiceQuicklyIsThrownAway) {
     EXPECT_EQ(plate("Meat plate 1")->idOfProduct, "T10_B1");
 }
 
+// A guided shift keeps the plates shut until their hints come, yet one with something on it always takes taps. Here,
+// with nothing burning, a second portion of meat would otherwise hold the only stove for good.
+TEST_F(GardenCourtyard, InAGuidedShiftAPlateWithMeatOnItCanStillBeThrownAway) {
+    startShift(10, 85, {{"T10_B2"}});
+    ASSERT_TRUE(table()->isGuided());
+    table()->activePowerUp(PowerUp::noBurning);
+    cook("Table10 Meat", "Meat stove 1");
+    player.tap("Table10 Meat");
+    const auto second = onStove("Meat stove 1");
+    ASSERT_TRUE(player.waitUntil([&] { return second->isCooked; }));
+    player.tap(second);
+    ASSERT_EQ(onStove("Meat stove 1"), second) << "the plate is taken";
+
+    const auto meatPlate = plate("Meat plate 1");
+    player.tap(meatPlate);
+    player.tap(meatPlate->position());
+    player.wait(1);
+    EXPECT_FALSE(meatPlate->isMainItemPlaced);
+    player.tap(second);
+    EXPECT_EQ(meatPlate->idOfProduct, "T10_B1");
+    EXPECT_FALSE(onStove("Meat stove 1"));
+}
+
 TEST_F(GardenCourtyard, ShrimpsWaitOnTheGrillAndThoseWithoutATrayAreLost) {
     setSaved(upgradeTable10ShrimpsMaker, 2);
     setSaved(upgradeTable10ShrimpsPlate, 1);

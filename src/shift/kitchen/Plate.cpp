@@ -51,8 +51,11 @@ bool Plate::hasRoom(const PlateRoute& route, const Food& item) const {
     return needs == mainSlot ? isMainItemPlaced : itemsInSlot.at(needs) > 0;
 }
 
+// A plate with something on it takes taps, also where a guided shift had switched it off until its hint: a dish that
+// went wrong can always be thrown away, and nothing is left holding a stove or a plate for good.
 void Plate::take(Ref<Food> item, const PlateRoute& route) {
     sounds().itemTapSound();
+    setTakesTaps(true);
     item->leavePlace();
     ++itemsInSlot.at(route.slot);
     if (route.isMain() && !std::exchange(isMainItemPlaced, true) && !nameOfItem.empty())

@@ -391,6 +391,8 @@ Ref<Node> Cook::clearAway() {
     for (const auto stove : table->stoveManager->stoves)
         if (stove->itemOnStove && stove->itemOnStove->isBurnt && mayTap(stove->itemOnStove))
             return stove->itemOnStove;
+    if (const auto dish = makeRoomForStove())
+        return halfBinned = dish;
 
     // A dish that fits no order is in the way once an order of its kind cannot get on.
     for (const auto dish : dishes) {
@@ -407,6 +409,25 @@ Ref<Node> Cook::clearAway() {
             return halfBinned = dish;
         if (const auto next = isInTheWay ? nextStepOnto(dish) : nullptr)
             return next;
+    }
+    return nullptr;
+}
+
+// Something cooked that cannot burn and has no dish to go to holds its stove for good. A plate that holds nothing but
+// the same thing makes room when it is thrown away: the one on the stove takes its place.
+Ref<OrderServingScript> Cook::makeRoomForStove() const {
+    for (const auto stove : table->stoveManager->stoves) {
+        const auto item = stove->itemOnStove;
+        if (!item || !item->isCooked || !(stove->noBurnMode || stove->isTutorialLevel) || dishFor(*item))
+            continue;
+        for (const auto dish : dishes) {
+            Ingredients alone{keyOf(*item)};
+            if (!dish->nameOfItem.empty())
+                alone.push_back(dish->nameOfItem);
+            const auto rest = remainder(dish->orderNames, alone);
+            if (dish.as<Plate>() && rest && rest->empty() && mayTap(dish))
+                return dish;
+        }
     }
     return nullptr;
 }
