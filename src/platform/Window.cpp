@@ -51,6 +51,10 @@ Window::Window(Mode mode, std::string font, Vec2 size) {
     // Pictures are rasterised on helper threads and let go of on this one: with one arena for all, what a scene
     // frees is trimmed together, rather than kept in a spare arena for each helper.
     mallopt(M_ARENA_MAX, 1);
+    // Pixels and other big blocks get pages of their own, which go back whole when freed. Left to itself, the allocator
+    // raises this bound once the first picture is freed, and pictures then land in the heap, where the small things
+    // that outlive a scene pin their pages: the heap grew by megabytes with each new screen.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     if (mode == Mode::offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
