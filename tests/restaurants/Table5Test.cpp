@@ -1,5 +1,7 @@
 // What is the festival stall's own: dango fryers with their own raw dango, held eggs, and the chicken's three taps.
 #include "KitchenTest.h"
+#include "playtest/AutoPlayer.h"
+#include "playtest/cook/Cook.h"
 #include "restaurants/table5/Chicken.h"
 #include "shift/boosts/PowerUp.h"
 #include "tutorial/Tutorial.h"
@@ -116,6 +118,32 @@ TEST_F(Stall, ABatchOfEggsMovesTheTutorialOnByOneStep) {
     player.tap("Table5 Egg Boiler");
     player.wait(7);
     EXPECT_EQ(Tutorial::instance->pointedAt, player.object("Egg holder 1"));
+}
+
+// With nothing burning and cooking done at once, fresh noodles wait in the pot with no bowl to go to. Throwing away the
+// bowl of plain noodles to make room would only start the same noodles again, for ever: the wrong bowl must go.
+TEST_F(Stall, TheAutomaticPlayerThrowsAwayTheWrongBowlAndNotTheOneThatWaitsForItsEgg) {
+    setSaved(upgradeTable5ChickenOven, 1);
+    setSaved(unlockTable5NoodlePlates, 1);
+    startShift(5, 20, {{"T5_B2"}, {"T5_B5"}, {"T5_B2"}});
+    cook("Table5 Noodles", "Noodle pot 1");
+    player.tap("Table5 Chicken");
+    player.wait(30);
+    const auto chicken = inSteamer(1);
+    player.tap(chicken);
+    player.wait(1);
+    player.tap(chicken);
+    cook("Table5 Noodles", "Noodle pot 1");
+    player.tap("Table5 Egg Boiler");
+    player.wait(8);
+    ASSERT_EQ(plate("Noodle bowl 1")->idOfProduct, "T5_B4");
+    ASSERT_EQ(plate("Noodle bowl 2")->idOfProduct, "T5_B1");
+    for (const int number : {PowerUp::happyCustomers, PowerUp::noBurning, PowerUp::instantCooking})
+        table()->activePowerUp(number);
+
+    const auto cook = cookFor(table());
+    const auto next = [&] { return cook->nextTap(); };
+    EXPECT_GT(playShift(player, next, 60).coins, 0);
 }
 
 } // namespace

@@ -391,8 +391,6 @@ Ref<Node> Cook::clearAway() {
     for (const auto stove : table->stoveManager->stoves)
         if (stove->itemOnStove && stove->itemOnStove->isBurnt && mayTap(stove->itemOnStove))
             return stove->itemOnStove;
-    if (const auto dish = makeRoomForStove())
-        return halfBinned = dish;
 
     // A dish that fits no order is in the way once an order of its kind cannot get on.
     for (const auto dish : dishes) {
@@ -410,15 +408,19 @@ Ref<Node> Cook::clearAway() {
         if (const auto next = isInTheWay ? nextStepOnto(dish) : nullptr)
             return next;
     }
+    if (const auto dish = makeRoomForStove())
+        return halfBinned = dish;
     return nullptr;
 }
 
-// Something cooked that cannot burn and has no dish to go to holds its stove for good. A plate that holds nothing but
-// the same thing makes room when it is thrown away: the one on the stove takes its place.
+// Something cooked that cannot burn and has no dish to go to holds its stove for good, and a waiting dish may need the
+// stove for something else. A plate that holds nothing but the same thing then makes room when it is thrown away: the
+// one on the stove takes its place.
 Ref<OrderServingScript> Cook::makeRoomForStove() const {
     for (const auto stove : table->stoveManager->stoves) {
         const auto item = stove->itemOnStove;
-        if (!item || !item->isCooked || !(stove->noBurnMode || stove->isTutorialLevel) || dishFor(*item))
+        if (!item || !item->isCooked || !(stove->noBurnMode || stove->isTutorialLevel) || dishFor(*item) ||
+            !isNeededFor(*stove, keyOf(*item)))
             continue;
         for (const auto dish : dishes) {
             Ingredients alone{keyOf(*item)};
@@ -430,6 +432,19 @@ Ref<OrderServingScript> Cook::makeRoomForStove() const {
         }
     }
     return nullptr;
+}
+
+// Whether an order waits for something other than `onIt` that no free stove takes and this one would.
+bool Cook::isNeededFor(const Stove& stove, const std::string& onIt) const {
+    const auto cooker = dynamic_cast<const CookBurnStove*>(&stove);
+    for (const Order& order : orders)
+        for (const auto& key : order.missing)
+            for (const auto food : key == onIt || !cooker ? std::vector<Ref<Food>>() : foods) {
+                const auto raw = food.as<CookingItem>();
+                if (raw && keyOf(*raw) == key && isRaw(*raw) && !stoveFor(*raw) && raw->isAnyOf(cooker->row.takes))
+                    return true;
+            }
+    return false;
 }
 
 // A guided shift lets a dish be tapped only once the hints reach it, and each thing put on a dish brings the next one.

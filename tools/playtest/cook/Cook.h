@@ -94,6 +94,7 @@ private:
     Ref<Node> startWhatIsMissing() const;
     Ref<Node> clearAway();
     Ref<OrderServingScript> makeRoomForStove() const;
+    bool isNeededFor(const Stove& stove, const std::string& onIt) const;
     /// In a guided shift, what to put on a dish that is in the way and cannot be tapped yet.
     Ref<Node> nextStepOnto(Ref<OrderServingScript> dish) const;
     Ref<Node> restock() const;
