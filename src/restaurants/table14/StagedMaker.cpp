@@ -13,21 +13,21 @@ void StagedMaker::describe(Schema<StagedMaker>& schema) {
 }
 
 void StagedMaker::upgradeItem() {
-    BatchMaker::upgradeItem();
+    AnimatedMaker::upgradeItem();
     const int productLevel = readyToServeItem.as<ReadyToServeItems>()->unlockNumber;
     upgradeCutting = productLevel == 2 ? upgrade3 : productLevel == 1 ? upgrade2 : upgrade1;
     image()->picture = upgradeCutting.at(0);
 }
 
 void StagedMaker::beginWork() {
-    BatchMaker::beginWork();
+    AnimatedMaker::beginWork();
     cuttingRoutine = start(cakeCuttAnimation());
 }
 
 void StagedMaker::endWork() {
     cuttingRoutine.stop();
     image()->picture = upgradeCutting.at(0);
-    BatchMaker::endWork();
+    AnimatedMaker::endWork();
 }
 
 Routine StagedMaker::cakeCuttAnimation() {

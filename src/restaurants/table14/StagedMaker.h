@@ -6,7 +6,7 @@
 
 namespace marvoni {
 
-class StagedMaker : public BatchMaker {
+class StagedMaker : public AnimatedMaker {
 public:
     // The frames for each level of the product. The first is also how the machine looks at rest.
     std::vector<Picture> upgrade1;

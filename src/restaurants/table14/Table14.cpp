@@ -67,7 +67,7 @@ void addTea(KitchenRows& rows) {
 } // namespace
 
 void registerTable14(Registry& registry) {
-    registry.add<StagedMaker, BatchMaker>("StagedMaker");
+    registry.add<StagedMaker, AnimatedMaker>("StagedMaker");
     registry.add<EggPoacher, BatchMaker>("EggPoacher");
     registry.add<PoachedEgg, AdOns>("PoachedEgg");
 

@@ -57,7 +57,7 @@ void addJuice(KitchenRows& rows) {
 
 void registerTable2(Registry& registry) {
     registry.add<CucumberBoard, AdOns>("CucumberBoard");
-    registry.add<VegetablePress, BatchMaker>("VegetablePress");
+    registry.add<VegetablePress, AnimatedMaker>("VegetablePress");
 
     KitchenRows rows(registry, "Table2");
     addOctopus(rows);

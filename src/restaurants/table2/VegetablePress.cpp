@@ -20,18 +20,18 @@ void VegetablePress::describe(Schema<VegetablePress>& schema) {
 }
 
 void VegetablePress::upgradeItem() {
-    BatchMaker::upgradeItem();
+    AnimatedMaker::upgradeItem();
     showHandle(0);
 }
 
 void VegetablePress::beginWork() {
-    BatchMaker::beginWork();
+    AnimatedMaker::beginWork();
     shakingCoroutine.stop();
     shakingCoroutine = start(pressButton());
 }
 
 void VegetablePress::endWork() {
-    BatchMaker::endWork();
+    AnimatedMaker::endWork();
     shakingCoroutine.stop();
     shakingCoroutine = start(unPressButton());
 }

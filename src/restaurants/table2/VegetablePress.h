@@ -8,7 +8,7 @@ namespace marvoni {
 
 class Animator;
 
-class VegetablePress : public BatchMaker {
+class VegetablePress : public AnimatedMaker {
 public:
     Ref<Image> handlePress;
     /// The handle from up to down, level by level.

@@ -49,7 +49,7 @@ void addIceCream(Registry& registry, KitchenRows& rows) {
     rows.addOn({.name = "Table3_Mango", .parent = "Table3_IceCreamAdon", .upgradeKey = upgradeTable3Mango, .price = PRICE_OF_TABLE_3_MANGO, .ingredient = table3Mango, .unlockDisplay = true, .dishKey = upgradeTable3IceCreamMaker, .isTopping = true});
     rows.addOn({.name = "Table3_Strawberry", .parent = "Table3_IceCreamAdon", .upgradeKey = upgradeTable3Strawberry, .price = PRICE_OF_TABLE_3_STRAWBERRY, .ingredient = table3Strawberry, .unlockDisplay = true, .dishKey = upgradeTable3IceCreamMaker, .isTopping = true});
 
-    rows.maker({.name = "Table3_Ice_Cream_Maker", .upgradeKey = upgradeTable3IceCreamMaker, .time = TIMER_OF_TABLE_3_ICE_CREAM_MAKER, .workSound = &SoundManager::ovenSound,
+    rows.maker<AnimatedMaker>({.name = "Table3_Ice_Cream_Maker", .upgradeKey = upgradeTable3IceCreamMaker, .time = TIMER_OF_TABLE_3_ICE_CREAM_MAKER, .workSound = &SoundManager::ovenSound,
                 .startSounds = {&SoundManager::ovenDoorCloseSound}, .endSounds = {&SoundManager::ovenDoorOpenSound, &SoundManager::fryingCompleteSound},
                 .hints = {{46, "T3_C1_Click"}, {51, "T3_C2"}, {59, "T3_C3"}, {65, "T3_C4"}}, .unlockDisplay = true});
     addToppedProduct(registry, {.name = "Table3_Ice_Cream", .upgradeKey = upgradeTable3IceCreamMaker, .price = PRICE_OF_TABLE_3_ICE_CREAM, .ingredient = table3IceCream, .hintOff = table3IceCreamClickedToturial},
@@ -63,7 +63,7 @@ void addPie(Registry& registry, KitchenRows& rows) {
     rows.addOn({.name = "Table3_PieMango", .parent = "Table3_PieAdon", .upgradeKey = upgradeTable3PieMango, .price = PRICE_OF_TABLE_3_PIE_MANGO, .ingredient = table3PieMango, .unlockDisplay = true, .isTopping = true});
     rows.addOn({.name = "Table3_PieStrawberry", .parent = "Table3_PieAdon", .upgradeKey = upgradeTable3PieStrawberry, .price = PRICE_OF_TABLE_3_PIE_STRAWBERRY, .ingredient = table3PieStrawberry, .unlockDisplay = true, .isTopping = true});
 
-    rows.maker({.name = "Table3_Pie_Maker", .upgradeKey = upgradeTable3PieMaker, .time = TIMER_OF_TABLE_3_PIE_MAKER, .workSound = &SoundManager::ovenSound,
+    rows.maker<AnimatedMaker>({.name = "Table3_Pie_Maker", .upgradeKey = upgradeTable3PieMaker, .time = TIMER_OF_TABLE_3_PIE_MAKER, .workSound = &SoundManager::ovenSound,
                 .hints = {{45, "T3_D1_Click"}, {49, "T3_D2"}, {57, "T3_D3"}, {61, "T3_D4"}}, .unlockDisplay = true});
     addToppedProduct(registry, {.name = "Table3_Pie", .upgradeKey = upgradeTable3PieMaker, .price = PRICE_OF_TABLE_3_PIE, .ingredient = table3Pie, .hintOff = table3PieCupClickedToturial},
                      {.slots = {{"Table3_Cream"}, {"Table3_PieMango"}, {"Table3_PieStrawberry"}}, .hints = {{49, "T3_D2"}, {57, "T3_D3"}, {61, "T3_D4"}}});

@@ -53,24 +53,27 @@ bool BatchMaker::deliver(Ref<Food> copy) {
     return table->readyToServeItemHolderManager->sendReadyToServeItemOnPosition(copy);
 }
 
+void AnimatedMaker::describe(Schema<AnimatedMaker>& schema) {
+    schema.action("enableTouch", &AnimatedMaker::enableTouch)
+        .action("disableTouch", &AnimatedMaker::disableTouch)
+        .action("serveCakeAuto", &AnimatedMaker::serveCakeAuto);
+}
+
 void FrameCutMaker::describe(Schema<FrameCutMaker>& schema) {
     schema.field("cake1CuttAnimation", &FrameCutMaker::cake1CuttAnimation)
         .field("cake2CuttAnimation", &FrameCutMaker::cake2CuttAnimation)
         .field("cake3CuttAnimation", &FrameCutMaker::cake3CuttAnimation)
-        .state("counterOfCake", &FrameCutMaker::counterOfCake)
-        .action("enableTouch", &FrameCutMaker::enableTouch)
-        .action("disableTouch", &FrameCutMaker::disableTouch)
-        .action("serveCakeAuto", &FrameCutMaker::serveCakeAuto);
+        .state("counterOfCake", &FrameCutMaker::counterOfCake);
 }
 
 void FrameCutMaker::beginWork() {
-    BatchMaker::beginWork();
+    AnimatedMaker::beginWork();
     cuttingCoroutine = start(cut());
 }
 
 void FrameCutMaker::endWork() {
     cuttingCoroutine.stop();
-    BatchMaker::endWork();
+    AnimatedMaker::endWork();
 }
 
 Routine FrameCutMaker::cut() {

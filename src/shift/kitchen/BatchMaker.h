@@ -18,9 +18,21 @@ protected:
     virtual bool deliver(Ref<Food> copy);
 };
 
+/// A batch maker that its scene's clips may also drive: they can hand out a batch at once, and switch its taps off and
+/// on.
+class AnimatedMaker : public BatchMaker {
+public:
+    void enableTouch() { isClickable = true; }
+    void disableTouch() { isClickable = false; }
+    /// A batch at once, outside any run: no working time, no sounds, and the machine stays as busy or idle as it was.
+    void serveCakeAuto() { deliverBatch(); }
+
+    static void describe(Schema<AnimatedMaker>& schema);
+};
+
 /// A batch maker that is seen at work in frames of its own picture, as a cake being cut: three frames a run, and three
 /// more for each upgrade.
-class FrameCutMaker : public BatchMaker {
+class FrameCutMaker : public AnimatedMaker {
 public:
     // The frames for each upgrade level.
     std::vector<Picture> cake1CuttAnimation;
@@ -28,11 +40,6 @@ public:
     std::vector<Picture> cake3CuttAnimation;
     /// The next frame; a run carries on where the last one stopped.
     int counterOfCake = 0;
-
-    // For a clip's events to call.
-    void enableTouch() { isClickable = true; }
-    void disableTouch() { isClickable = false; }
-    void serveCakeAuto() { deliverBatch(); }
 
     static void describe(Schema<FrameCutMaker>& schema);
 

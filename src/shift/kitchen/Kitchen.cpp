@@ -37,7 +37,8 @@ void registerKitchen(Registry& registry) {
     registry.add<TwoPhaseStove, CookBurnStove>("TwoPhaseStove");
     registry.add<Maker, KitchenObject>("Maker");
     registry.add<BatchMaker, Maker>("BatchMaker");
-    registry.add<FrameCutMaker, BatchMaker>("FrameCutMaker");
+    registry.add<AnimatedMaker, BatchMaker>("AnimatedMaker");
+    registry.add<FrameCutMaker, AnimatedMaker>("FrameCutMaker");
     registry.add<PouringJug, Maker>("PouringJug");
     registry.add<ReadyToServeItemHolder, KitchenObject>("ReadyToServeItemHolder");
     registry.add<GlassHolder, ReadyToServeItemHolder>("GlassHolder");
