@@ -42,8 +42,10 @@ protected:
         return autoplay(player);
     }
 
+    /// Whether anything on a stove is in that state. What a machine makes, such as shaved ice, is done as it comes.
     bool anyItem(bool CookingItem::*state) const {
-        return std::ranges::any_of(player.find<CookingItem>(), [&](auto item) { return (*item).*state; });
+        return std::ranges::any_of(player.find<CookingItem>(),
+                                   [&](auto item) { return item->occupiesStove && (*item).*state; });
     }
 
     bool isOrdered(const std::string& dish) const {

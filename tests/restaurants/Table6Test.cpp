@@ -85,6 +85,7 @@ TEST_F(BeachHut, ShavedIceLiesInTheTrayForASecondWhileTheMachineIgnoresTaps) {
 
     player.wait(0.5f);
     EXPECT_TRUE(plate("Ice cup 1")->isMainItemPlaced);
+    EXPECT_TRUE(plate("Ice cup 1")->parentOfItems->children().front()->get<CookingItem>()->isCooked);
     EXPECT_FALSE(shaver->readyToServeItem->isShown());
     EXPECT_FALSE(shaver->isWorking);
 }

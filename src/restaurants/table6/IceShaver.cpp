@@ -1,6 +1,6 @@
 #include "restaurants/table6/IceShaver.h"
 
-#include "shift/kitchen/Food.h"
+#include "shift/kitchen/CookingItem.h"
 
 namespace marvoni {
 
@@ -24,6 +24,13 @@ Routine IceShaver::shave() {
     deliverBatch();
     readyToServeItem->hide();
     isWorking = false;
+}
+
+Ref<Food> IceShaver::makeCopy(Ref<Food> product, int copyNumber) {
+    const Ref<Food> copy = BatchMaker::makeCopy(product, copyNumber);
+    if (const auto portion = copy.as<CookingItem>())
+        portion->isCooked = true;
+    return copy;
 }
 
 } // namespace marvoni

@@ -9,6 +9,10 @@ class IceShaver : public BatchMaker {
 public:
     void startMaker() override;
 
+protected:
+    /// A portion is shaved and ready, so it goes into its cup as done.
+    Ref<Food> makeCopy(Ref<Food> product, int copyNumber) override;
+
 private:
     Routine shave();
 };
