@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/GameEconomy.h"
+#include "engine/widgets/Image.h"
 #include "playtest/Player.h"
 #include "shift/Table.h"
 #include "shift/customers/Customer.h"
@@ -56,6 +57,28 @@ protected:
     Ref<CookingItem> onStove(const std::string& name) { return the<Stove>(name)->itemOnStove; }
     /// What has arrived in a holder.
     Ref<Food> inHolder(const std::string& name) { return the<ReadyToServeItemHolder>(name)->itemInHolder; }
+
+    /// The file names of the effects that a tap sets off at once.
+    Keys heardOnTapping(const std::string& name) {
+        player.audio.effects.clear();
+        player.tap(name);
+        Keys heard;
+        for (const std::string& path : player.audio.effects)
+            heard.push_back(path.substr(path.rfind('/') + 1));
+        std::ranges::sort(heard);
+        return heard;
+    }
+
+    /// The drawings on a plate, from the bottom up.
+    Keys layersOf(Ref<Plate> dish) {
+        Keys layers;
+        for (const auto& layer : dish->parentOfItems->children()) {
+            const std::string& path = layer->image()->picture.name();
+            const auto start = path.rfind('/') + 1;
+            layers.push_back(path.substr(start, path.find('.') - start));
+        }
+        return layers;
+    }
 
     /// Taps what waits in each holder twice in quick succession, the second time where it was.
     void tapTwiceInEach(const Keys& holders) {

@@ -123,6 +123,11 @@ TEST_F(GardenCourtyard, ShrimpsWaitOnTheGrillAndThoseWithoutATrayAreLost) {
     EXPECT_EQ(inHolder("Shrimp tray 2")->price(), 12);
 }
 
+TEST_F(GardenCourtyard, TheRawShrimpsStartTheGrillWithItsOwnSoundsAlone) {
+    startShift(10, 95, {{"T10_C1"}});
+    EXPECT_EQ(heardOnTapping("Table10 Shrimps"), (Keys{"frying_complete.ogg", "oven.ogg"}));
+}
+
 TEST_F(GardenCourtyard, UnderPowerUpsTheEggStillCracksAndTheShrimpsStillTakeTheirTaps) {
     startShift(10, 95, {{"T10_C1", "T10_A1"}});
     for (const int powerUp : {PowerUp::noBurning, PowerUp::instantCooking, PowerUp::autoServe})

@@ -10,17 +10,6 @@ protected:
     enum Unlock { fries = 2, chocolate = 3, toaster = 6, steak = 10 };
 
     Ref<ReadyToServeItemHolder> toastHolder() { return the<ReadyToServeItemHolder>("Toast holder 1"); }
-
-    /// The file names of the effects that a tap sets off at once.
-    Keys heardOnTapping(const std::string& name) {
-        player.audio.effects.clear();
-        player.tap(name);
-        Keys heard;
-        for (const std::string& path : player.audio.effects)
-            heard.push_back(path.substr(path.rfind('/') + 1));
-        std::ranges::sort(heard);
-        return heard;
-    }
 };
 
 TEST_F(Bakery, ToastWaitsInItsHolderUntilAnEggNeedsIt) {

@@ -17,6 +17,15 @@ protected:
     Ref<SteamedChicken> inSteamer(int number) {
         return the<ChickenSteamer>("Steamer " + std::to_string(number))->chicken;
     }
+    /// Steams a chicken in the first steamer and sends it on to the noodles.
+    void steamAChicken() {
+        player.tap("Table5 Chicken");
+        player.wait(30);
+        const auto chicken = inSteamer(1);
+        player.tap(chicken);
+        player.wait(1);
+        player.tap(chicken);
+    }
 };
 
 TEST_F(Stall, ADangoGoesToItsOwnFryerAndIsBackWhenThatIsEmpty) {
@@ -34,6 +43,35 @@ TEST_F(Stall, ADangoGoesToItsOwnFryerAndIsBackWhenThatIsEmpty) {
     cook("Table5 Dango 2", "Dango fryer 2");
     EXPECT_EQ(plate("Dango plate 1")->idOfProduct, "T5_A1");
     EXPECT_TRUE(button->isShown());
+}
+
+TEST_F(Stall, TheStovesCookWithoutAGrillingSound) {
+    open();
+    for (const char* raw : {"Table5 Dango 1", "Table5 Noodles", "Table5 Takoyaki"})
+        EXPECT_EQ(heardOnTapping(raw), Keys{"item_tap.ogg"}) << raw;
+}
+
+// What goes onto a dish goes in front of what is there, or just over the dango or noodles, by when it arrives.
+TEST_F(Stall, AToppingLiesOverOrUnderTheOthersByWhenItCame) {
+    setSaved(unlockTable5DangoFryer, 1);
+    setSaved(unlockTable5DangoPlates, 1);
+    open();
+    cook("Table5 Dango 1", "Dango fryer 1");
+    for (const char* topping : {"Table5 Strawberry", "Table5 Black Seed", "Table5 Maple Syrup"})
+        player.tap(topping);
+    cook("Table5 Dango 2", "Dango fryer 2");
+    for (const char* topping : {"Table5 Maple Syrup", "Table5 Black Seed", "Table5 Strawberry"})
+        player.tap(topping);
+    EXPECT_EQ(layersOf(plate("Dango plate 1")), (Keys{"dango", "syrup", "strawberry", "black_seed"}));
+    EXPECT_EQ(layersOf(plate("Dango plate 2")), (Keys{"dango", "syrup", "black_seed", "strawberry"}));
+
+    cook("Table5 Noodles", "Noodle pot 1");
+    player.tap("Table5 Corn");
+    steamAChicken();
+    player.tap("Table5 Egg Boiler");
+    player.wait(8);
+    player.tap(inHolder("Egg holder 1"));
+    EXPECT_EQ(layersOf(plate("Noodle bowl 1")), (Keys{"noodles", "chicken", "corn", "egg"}));
 }
 
 TEST_F(Stall, AnEggThatNoBowlTakesStaysInItsCup) {
@@ -127,12 +165,7 @@ TEST_F(Stall, TheAutomaticPlayerThrowsAwayTheWrongBowlAndNotTheOneThatWaitsForIt
     setSaved(unlockTable5NoodlePlates, 1);
     startShift(5, 20, {{"T5_B2"}, {"T5_B5"}, {"T5_B2"}});
     cook("Table5 Noodles", "Noodle pot 1");
-    player.tap("Table5 Chicken");
-    player.wait(30);
-    const auto chicken = inSteamer(1);
-    player.tap(chicken);
-    player.wait(1);
-    player.tap(chicken);
+    steamAChicken();
     cook("Table5 Noodles", "Noodle pot 1");
     player.tap("Table5 Egg Boiler");
     player.wait(8);

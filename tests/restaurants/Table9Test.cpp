@@ -10,17 +10,6 @@ namespace {
 class FairgroundStand : public KitchenTest {
 protected:
     FairgroundStand() { unlockItems = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}; }
-
-    /// The drawings on a plate, from the bottom up.
-    Keys layersOf(Ref<Plate> dish) {
-        Keys layers;
-        for (const auto& layer : dish->parentOfItems->children()) {
-            const std::string& path = layer->image()->picture.name();
-            const auto start = path.rfind('/') + 1;
-            layers.push_back(path.substr(start, path.find('.') - start));
-        }
-        return layers;
-    }
 };
 
 TEST_F(FairgroundStand, ASausageWaitsForItsBunAndLiesBetweenTheHalves) {
@@ -95,6 +84,12 @@ TEST_F(FairgroundStand, FriesAndDetoxTappedTwiceServeOneOrderEach) {
     player.wait(9);
     EXPECT_TRUE(inHolder("Detox holder 1")) << "serving a detox starts the next";
     EXPECT_FALSE(inHolder("Fries holder 1")) << "the fryer waits for a tap";
+}
+
+TEST_F(FairgroundStand, TheRiceAndTheFryerStartWithTheirMachinesSoundsAlone) {
+    startShift(9, 60, {{"T9_B1", "T9_D1"}});
+    EXPECT_EQ(heardOnTapping("Table9 Rice"), Keys{"oven.ogg"});
+    EXPECT_EQ(heardOnTapping("Table9 Fryer"), Keys{"boiling.ogg"});
 }
 
 TEST_F(FairgroundStand, UnderPowerUpsEverythingIsDoneAtOnceNeverBurnsAndServesItself) {

@@ -53,7 +53,7 @@ void addJuiceAndShrimps(KitchenRows& rows) {
 
     rows.maker<ShrimpGrill>({.name = "Table10_ShrimpsMaker", .upgradeKey = upgradeTable10ShrimpsMaker, .time = TIMER_OF_TABLE_10_SHRIMPS_MAKER, .starts = MakerRow::whenFed, .hintOff = HintOff::never,
                              .workSound = &SoundManager::ovenSound, .startSounds = {&SoundManager::fryingCompleteSound}, .endSounds = {},
-                             .deliveryDelay = 0.1f, .hints = {{78, "T10_C1"}}, .unlockDisplay = true});
+                             .deliveryDelay = 0.1f, .hints = {{78, "T10_C1"}}, .unlockDisplay = true, .isSilentOnTap = true});
     rows.product({.name = "Table10_Shrimps", .parent = "Table10ReayToServeItem", .upgradeKey = upgradeTable10Shrimps, .price = PRICE_OF_TABLE_10_SHRIMPS, .ingredient = table10Shrimps, .hintOff = table10ShrimpsClickToturial, .unlockDisplay = true});
     rows.holder({.name = "Table10_ShrimpsHolder", .takes = {"Table10_Shrimps"}, .upgradeKey = upgradeTable10ShrimpsPlate, .hints = {{78, "T10_C1"}}});
 }

@@ -8,6 +8,9 @@ namespace marvoni {
 
 namespace {
 
+/// Where an add-on goes that lies right on the dango or the noodles, under whatever was there before it.
+constexpr int justOverTheMain = 1;
+
 /// On the first level a stove speaks up only once the tutorial has had the player tap its raw food.
 Hints afterFirstTap(Hints hints, Key step) {
     hints.front().onlyAfter = step;
@@ -26,12 +29,12 @@ void addDango(KitchenRows& rows) {
 
     rows.stove<DangoFryer>({.name = "Table5_DangoFryer", .takes = {"Table5_Dango"}, .unlockKey = unlockTable5DangoFryer,
                             .cookTime = TIMER_OF_COOKING_TABLE_5_DANGO_FRYER, .burnTime = TIMER_OF_BURNING_TABLE_5_DANGO_FRYER,
-                            .noBurnLevel = 1, .hints = afterFirstTap(hints, table5DangoClickToturial)});
+                            .noBurnLevel = 1, .hints = afterFirstTap(hints, table5DangoClickToturial), .startSounds = {}});
     rows.plate({.name = "Table5_DangoPlate", .unlockKey = unlockTable5DangoPlates, .ingredient = table5DangoPlate, .hintOff = table5DangoPlateClickToturial, .routes = {
         {.items = {"Table5_Dango"}, .hints = hints},
-        {.items = {"Table5_Strabery"}, .slot = 1, .hints = hints, .layer = 3},
-        {.items = {"Table5_BlackSeed"}, .slot = 2, .hints = hints},
-        {.items = {"Table5_MapleSyrup"}, .slot = 3, .hints = hints, .layer = 1}}});
+        {.items = {"Table5_Strabery"}, .slot = 1, .hints = hints, .arrivalIndex = inFront},
+        {.items = {"Table5_BlackSeed"}, .slot = 2, .hints = hints, .arrivalIndex = inFront},
+        {.items = {"Table5_MapleSyrup"}, .slot = 3, .hints = hints, .arrivalIndex = justOverTheMain}}});
 }
 
 void addNoodles(KitchenRows& rows) {
@@ -52,12 +55,12 @@ void addNoodles(KitchenRows& rows) {
 
     rows.stove({.name = "Table5_NoodlesStove", .takes = {"Table5_Noodles"}, .unlockKey = unlockTable5NoodleFryer,
                 .cookTime = TIMER_OF_COOKING_TABLE_5_NOODLES_FRYER, .burnTime = TIMER_OF_BURNING_TABLE_5_NOODLES_FRYER,
-                .noBurnLevel = 1, .hints = afterFirstTap(hints, table5NoodlesClickToturial)});
+                .noBurnLevel = 1, .hints = afterFirstTap(hints, table5NoodlesClickToturial), .startSounds = {}});
     rows.plate({.name = "Table5_NoodlesPlate", .unlockKey = unlockTable5NoodlePlates, .ingredient = table5NoodlesPlate, .hintOff = table5NoodlesPlateClickToturial, .routes = {
         {.items = {"Table5_Noodles"}, .hints = hints},
-        {.items = {"Table5_Egg"}, .slot = 1, .hints = hints, .layer = 4},
-        {.items = {"Table5_Corn"}, .slot = 2, .hints = hints},
-        {.items = {"Table5_Chicken"}, .slot = 3, .hints = hints}}});
+        {.items = {"Table5_Egg"}, .slot = 1, .hints = hints, .arrivalIndex = inFront},
+        {.items = {"Table5_Corn"}, .slot = 2, .hints = hints, .arrivalIndex = justOverTheMain},
+        {.items = {"Table5_Chicken"}, .slot = 3, .hints = hints, .arrivalIndex = justOverTheMain}}});
 }
 
 void addTakoyaki(KitchenRows& rows) {
@@ -71,7 +74,7 @@ void addTakoyaki(KitchenRows& rows) {
 
     rows.stove({.name = "Table5_TakoyakiFryer", .takes = {"Table5_Takoyaki"}, .unlockKey = unlockTable5TakoyakiFryer,
                 .cookTime = TIMER_OF_COOKING_TABLE_5_TAKOYAKI_FRYER, .burnTime = TIMER_OF_BURNING_TABLE_5_TAKOYAKI_FRYER,
-                .noBurnLevel = 1, .hints = afterFirstTap(hints, table5TakoyakiClickToturial)});
+                .noBurnLevel = 1, .hints = afterFirstTap(hints, table5TakoyakiClickToturial), .startSounds = {}});
     rows.plate({.name = "Table5_TakoyakiPlate", .unlockKey = unlockTable5TakoyakiPlates, .ingredient = table5TakoyakiPlate, .hintOff = table5TakoyakiPlateClickToturial, .routes = {
         {.items = {"Table5_Takoyaki"}, .hints = hints},
         {.items = {"Table5_GreenLever"}, .slot = 1, .hints = hints},
@@ -87,7 +90,8 @@ void addJuice(KitchenRows& rows) {
 
 /// Devices of the coffee house's kind. The stall has none of them, and nothing is routed to them.
 void addSpares(KitchenRows& rows) {
-    rows.stove({.name = "Table5_CakeStove", .unlockKey = unlockTable4CakeStoves, .cookTime = TIMER_OF_COOKING_TABLE_4_CAKE_BHATTI, .burnTime = TIMER_OF_BURNING_TABLE_4_CAKE_BHATTI});
+    rows.stove({.name = "Table5_CakeStove", .unlockKey = unlockTable4CakeStoves, .cookTime = TIMER_OF_COOKING_TABLE_4_CAKE_BHATTI, .burnTime = TIMER_OF_BURNING_TABLE_4_CAKE_BHATTI,
+                .startSounds = {&SoundManager::ovenSound}});
     rows.maker({.name = "Table5_CofeeMachine", .upgradeKey = upgradeTable4CoffeMachine, .time = TIMER_OF_TABLE_4_COFFE_MAKER, .starts = MakerRow::byItself, .workSound = &SoundManager::juiceMakingSound});
     rows.holder({.name = "Table5_CofeeHolder", .upgradeKey = upgradeTable4Coffe});
 }

@@ -38,7 +38,7 @@ void addRice(KitchenRows& rows) {
     rows.addOn<Curry>({.name = "Table9_Curry", .parent = "Table9_RiceAdOns", .upgradeKey = upgradeTable9Curry, .price = PRICE_OF_TABLE_9_CURRY, .ingredient = table9Curry, .unlockDisplay = true});
     rows.addOn({.name = "Table9_Salwa", .parent = "Table9_RiceAdOns", .upgradeKey = upgradeTable9Salwa, .price = PRICE_OF_TABLE_9_SALWA, .ingredient = table9Salwa, .unlockDisplay = true});
     rows.maker({.name = "Table9_RiceMaker", .upgradeKey = upgradeTable9RiceMaker, .time = TIMER_OF_TABLE_9_RICE_MAKER, .starts = MakerRow::whenFed,
-                            .workSound = &SoundManager::ovenSound, .delivers = MakerRow::toPlates, .hints = riceHints, .unlockDisplay = true});
+                            .workSound = &SoundManager::ovenSound, .delivers = MakerRow::toPlates, .hints = riceHints, .unlockDisplay = true, .isSilentOnTap = true});
     rows.maker<CurryMaker>({.name = "Table9_CurryMaker", .upgradeKey = upgradeTable9CurryMaker, .time = TIMER_OF_TABLE_9_CURRY_MAKER, .starts = MakerRow::whenFed,
                             .workSound = &SoundManager::refigratorSound, .hints = {{51, "T9_B2"}}, .unlockDisplay = true});
     rows.stove({.name = "Table9_MeatBallStove", .takes = {"Table9_MeatBalls"}, .unlockKey = unlockTable9MeatBallStove,
@@ -56,7 +56,7 @@ void addDetoxAndFries(KitchenRows& rows) {
     rows.product({.name = "Table9_Detox", .parent = "Table9ReayToServeItem", .upgradeKey = upgradeTable9DetoxMaker, .price = PRICE_OF_TABLE_9_DETOX, .ingredient = table9Detox, .hintOff = table9DetoxClickToturial, .restartsMaker = true});
     rows.holder({.name = "Table9_DetoxHolder", .takes = {"Table9_Detox"}, .upgradeKey = upgradeTable9DetoxMaker});
 
-    rows.maker({.name = "Table9_FriesMaker", .upgradeKey = upgradeTable9FriesMaker, .time = TIMER_OF_TABLE_9_FRIES_MAKER, .workSound = &SoundManager::boilingSound, .unlockDisplay = true});
+    rows.maker({.name = "Table9_FriesMaker", .upgradeKey = upgradeTable9FriesMaker, .time = TIMER_OF_TABLE_9_FRIES_MAKER, .workSound = &SoundManager::boilingSound, .unlockDisplay = true, .isSilentOnTap = true});
     rows.product({.name = "Table9_Fries", .parent = "Table9ReayToServeItem", .upgradeKey = upgradeTable9FriesMaker, .price = PRICE_OF_TABLE_9_FRIES, .ingredient = table9Fries, .hintOff = table9FriesClickToturial});
     rows.holder({.name = "Table9_FriesHolder", .takes = {"Table9_Fries"}, .upgradeKey = upgradeTable9FriesMaker, .hints = {{Hint::anyLevel, "T9_D1"}}});
 }

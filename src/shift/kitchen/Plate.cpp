@@ -72,7 +72,7 @@ void Plate::arrange(Ref<Food> item, const PlateRoute& route) {
         return food && food->layerOnPlate <= item->layerOnPlate;
     });
     item->setParent(parentOfItems);
-    item->setSiblingIndex(static_cast<int>(beneath));
+    item->setSiblingIndex(route.arrivalIndex.value_or(static_cast<int>(beneath)));
     item->setLocalPosition(route.slot < std::ssize(slotPositions) ? slotPositions[route.slot] : Vec2{});
     item->setScale(1);
 }

@@ -5,6 +5,7 @@
 #include "shift/kitchen/OrderServingScript.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace marvoni {
@@ -12,6 +13,8 @@ namespace marvoni {
 inline constexpr int mainSlot = 0;
 inline constexpr int noSlot = -1;
 inline constexpr int plateSlotCount = 8;
+/// In front of all that lies on the plate so far.
+inline constexpr int inFront = std::numeric_limits<int>::max();
 
 /// Which items go into which slot of a plate.
 struct PlateRoute {
@@ -23,6 +26,9 @@ struct PlateRoute {
     std::optional<int> needs;
     /// Higher layers are drawn on top. It is the slot's number unless the route says.
     std::optional<int> layer;
+    /// In place of a layer: where among what lies on the plate so far the item goes as it arrives, counted from the
+    /// back, or `inFront`. What comes later may then go behind it or in front of it.
+    std::optional<int> arrivalIndex;
     /// How many items the slot holds.
     int room = 1;
     /// A further kind of main item, in a slot of its own.
