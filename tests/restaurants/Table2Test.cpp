@@ -1,5 +1,6 @@
 // What is the fish shack's own: the jug and its glasses, the chopping board with its tray, and the press.
 #include "KitchenTest.h"
+#include "catalogue/ProductsGame.h"
 #include "engine/widgets/Image.h"
 #include "restaurants/table2/VegetablePress.h"
 #include "shift/kitchen/PouringJug.h"
@@ -159,6 +160,37 @@ TEST_F(FishShack, InstantCookingCutsAtOnceAndLeavesASecondForThePress) {
     player.wait(1);
     EXPECT_TRUE(inHolder("Cup holder 3"));
     EXPECT_EQ(press->handlePress->picture, handleUp);
+}
+
+TEST_F(FishShack, AddOnsLookAsFineAsTheDishTheyLieOnOnThePlateAndInTheBubble) {
+    setSaved(upgradeTable2Octopus, 2);
+    setSaved(upgradeTable2SaladOnion, 1);
+    setSaved(upgradeTable2Lobster, 1);
+    setSaved(upgradeTable2SauceWhite, 2);
+    startShift(2, 30, {{"T2_B1"}});
+    cook("Table2 Octopus", "Octopus stove 1");
+    cut();
+    player.tap(slice(3));
+    player.tap("Table2 Onion");
+    cook("Table2 Lobster", "Lobster stove 1");
+    player.tap("Table2 Pasta");
+    player.tap("Table2 White Sauce");
+
+    const std::tuple<std::string, Key, std::string> cases[] = {
+        {"Octopus plate 1", table2Cucumber, "cucumber.svg+lavish+plain"},
+        {"Octopus plate 1", table2Onion, "onion.svg+lavish+fine"},
+        {"Lobster plate 1", table2Pasta, "pasta.svg+dressed+plain"},
+        {"Lobster plate 1", table2SauceWhite, "white_sauce.svg+dressed+finest"},
+    };
+    for (const auto& [dish, key, look] : cases) {
+        const auto children = plate(dish)->parentOfItems->children();
+        const auto addOn = std::ranges::find_if(
+            children, [&](const auto& child) { return child->template get<Food>()->nameOfItem == key; });
+        ASSERT_NE(addOn, children.end()) << key;
+        const Picture onPlate = (*addOn)->image()->picture;
+        EXPECT_TRUE(onPlate.name().ends_with(look)) << onPlate.name();
+        EXPECT_EQ(catalogue().getSprite(key, 1), onPlate) << key;
+    }
 }
 
 } // namespace
