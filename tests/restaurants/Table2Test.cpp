@@ -1,6 +1,5 @@
 // What is the fish shack's own: the jug and its glasses, the chopping board with its tray, and the press.
 #include "KitchenTest.h"
-#include "catalogue/ProductsGame.h"
 #include "engine/widgets/Image.h"
 #include "restaurants/table2/VegetablePress.h"
 #include "shift/kitchen/PouringJug.h"
@@ -176,21 +175,12 @@ TEST_F(FishShack, AddOnsLookAsFineAsTheDishTheyLieOnOnThePlateAndInTheBubble) {
     player.tap("Table2 Pasta");
     player.tap("Table2 White Sauce");
 
-    const std::tuple<std::string, Key, std::string> cases[] = {
-        {"Octopus plate 1", table2Cucumber, "cucumber.svg+lavish+plain"},
-        {"Octopus plate 1", table2Onion, "onion.svg+lavish+fine"},
-        {"Lobster plate 1", table2Pasta, "pasta.svg+dressed+plain"},
-        {"Lobster plate 1", table2SauceWhite, "white_sauce.svg+dressed+finest"},
-    };
-    for (const auto& [dish, key, look] : cases) {
-        const auto children = plate(dish)->parentOfItems->children();
-        const auto addOn = std::ranges::find_if(
-            children, [&](const auto& child) { return child->template get<Food>()->nameOfItem == key; });
-        ASSERT_NE(addOn, children.end()) << key;
-        const Picture onPlate = (*addOn)->image()->picture;
-        EXPECT_TRUE(onPlate.name().ends_with(look)) << onPlate.name();
-        EXPECT_EQ(catalogue().getSprite(key, 1), onPlate) << key;
-    }
+    expectLooks(2, {
+                       {"Octopus plate 1", table2Cucumber, "cucumber.svg+lavish+plain"},
+                       {"Octopus plate 1", table2Onion, "onion.svg+lavish+fine"},
+                       {"Lobster plate 1", table2Pasta, "pasta.svg+dressed+plain"},
+                       {"Lobster plate 1", table2SauceWhite, "white_sauce.svg+dressed+finest"},
+                   });
 }
 
 } // namespace
