@@ -2,6 +2,7 @@
 // say.
 #pragma once
 
+#include "catalogue/ProductsGame.h"
 #include "core/GameEconomy.h"
 #include "engine/widgets/Image.h"
 #include "playtest/Player.h"
@@ -55,6 +56,23 @@ protected:
     Ref<Table> table() { return findFirst<Table>(); }
     Ref<Plate> plate(const std::string& name) { return the<Plate>(name); }
     Ref<CookingItem> onStove(const std::string& name) { return the<Stove>(name)->itemOnStove; }
+    struct LookOnPlate {
+        std::string plate;
+        Key key;
+        /// The end of its picture's name.
+        std::string picture;
+    };
+    /// Each item lies on its plate in that picture, and the order bubbles of the restaurant show the same one.
+    void expectLooks(int restaurant, const std::vector<LookOnPlate>& looks) {
+        for (const auto& [name, key, picture] : looks) {
+            Picture onPlate;
+            for (const auto& item : plate(name)->parentOfItems->children())
+                if (const auto food = item->get<Food>(); food && food->nameOfItem == key)
+                    onPlate = item->image()->picture;
+            EXPECT_TRUE(onPlate.name().ends_with(picture)) << key << " " << onPlate.name();
+            EXPECT_EQ(catalogue().getSprite(key, restaurant - 1), onPlate) << key;
+        }
+    }
     /// What has arrived in a holder.
     Ref<Food> inHolder(const std::string& name) { return the<ReadyToServeItemHolder>(name)->itemInHolder; }
 

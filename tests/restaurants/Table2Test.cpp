@@ -161,5 +161,27 @@ TEST_F(FishShack, InstantCookingCutsAtOnceAndLeavesASecondForThePress) {
     EXPECT_EQ(press->handlePress->picture, handleUp);
 }
 
+TEST_F(FishShack, AddOnsLookAsFineAsTheDishTheyLieOnOnThePlateAndInTheBubble) {
+    setSaved(upgradeTable2Octopus, 2);
+    setSaved(upgradeTable2SaladOnion, 1);
+    setSaved(upgradeTable2Lobster, 1);
+    setSaved(upgradeTable2SauceWhite, 2);
+    startShift(2, 30, {{"T2_B1"}});
+    cook("Table2 Octopus", "Octopus stove 1");
+    cut();
+    player.tap(slice(3));
+    player.tap("Table2 Onion");
+    cook("Table2 Lobster", "Lobster stove 1");
+    player.tap("Table2 Pasta");
+    player.tap("Table2 White Sauce");
+
+    expectLooks(2, {
+                       {"Octopus plate 1", table2Cucumber, "cucumber.svg+lavish+plain"},
+                       {"Octopus plate 1", table2Onion, "onion.svg+lavish+fine"},
+                       {"Lobster plate 1", table2Pasta, "pasta.svg+dressed+plain"},
+                       {"Lobster plate 1", table2SauceWhite, "white_sauce.svg+dressed+finest"},
+                   });
+}
+
 } // namespace
 } // namespace marvoni

@@ -1,5 +1,6 @@
 // What is the cantina's own: empanadas by the batch, soup cooked in two goes, and ice cream and pie with toppings.
 #include "KitchenTest.h"
+#include "catalogue/ProductsGame.h"
 #include "engine/widgets/Image.h"
 #include "shift/kitchen/ToppedProduct.h"
 #include "shift/kitchen/TwoPhaseStove.h"
@@ -162,6 +163,17 @@ TEST_F(Cantina, CreamOnAPieLooksAsFineAsTheOvenAndAChickenOnTheBoardAsItsOwnCard
     const auto chicken = make("Table3 Steamer", "Chicken holder 1").as<Item>();
     EXPECT_EQ(chicken->image()->picture, chicken->itemUpgradeRaw.at(2));
     EXPECT_EQ(chicken->itemInPlateImage, chicken->itemUpgradeInPlate.at(0));
+}
+
+TEST_F(Cantina, AnIceCreamToppingLooksAsFineAsTheCupInTheHolderAndInTheBubble) {
+    setSaved(upgradeTable3IceCreamMaker, 1);
+    setSaved(upgradeTable3Pista, 2);
+    startShift(3, 70, {{"T3_E1"}});
+    const auto iceCream = make("Table3 Ice Cream Maker", "Cup holder 1");
+    player.tap("Table3 Pista");
+    const Picture topping = iceCream->lastChild()->image()->picture;
+    EXPECT_TRUE(topping.name().ends_with("pista.svg+dressed+finest")) << topping.name();
+    EXPECT_EQ(catalogue().getSprite(table3Pista, 2), topping);
 }
 
 TEST_F(Cantina, AnIceCreamTakesOneToppingEvenOnItsWayButAPieMustArriveFirst) {

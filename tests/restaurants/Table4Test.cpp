@@ -31,6 +31,26 @@ TEST_F(CoffeeHouse, ADoughnutTakesOneGlazeAndOneToppingWhichLiesOnTop) {
     EXPECT_EQ(dish->parentOfItems->lastChild()->get<Food>()->nameOfItem, "TABLE4_COCONUT");
 }
 
+TEST_F(CoffeeHouse, GlazeIcingAndToppingsLookAsFineAsTheDoughnutOrCakeOnThePlateAndInTheBubble) {
+    setSaved(upgradeTable4Donut, 1);
+    setSaved(upgradeTable4Cake, 2);
+    setSaved(upgradeTable4CakeMangoFlavour, 1);
+    startShift(4, 110, {{"T4_D1"}});
+    cook("Table4 Donut", "Fryer 1");
+    player.tap("Table4 Chocolate Glaze");
+    player.tap("Table4 Coconut");
+    cook("Table4 Cake", "Oven 1");
+    player.tap("Table4 Mango Icing");
+    player.tap("Table4 Strawberry");
+
+    expectLooks(4, {
+                       {"Donut plate 1", table4ChoclateDonutFlavour, "glaze.svg+dressed+plain"},
+                       {"Donut plate 1", table4Coconut, "coconut.svg+dressed+plain"},
+                       {"Cake plate 1", table4MangoCakeFlavour, "icing.svg+mango+lavish+fine"},
+                       {"Cake plate 1", table4Strabery, "strawberry.svg+lavish+plain"},
+                   });
+}
+
 TEST_F(CoffeeHouse, TheOvensNoteWhatIsBoughtAndTheFryerNotesTheFirstLevelsHint) {
     static Keys logged;
     logged.clear();
