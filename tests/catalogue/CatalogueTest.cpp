@@ -2,7 +2,10 @@
 #include "catalogue/ProductsGame.h"
 #include "core/GameConstants.h"
 #include "engine/Log.h"
+#include "engine/content/ContentNames.h"
+#include "engine/content/Data.h"
 #include "engine/widgets/Image.h"
+#include "platform/PhysfsResources.h"
 #include "playtest/Player.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +128,29 @@ TEST_F(Catalogue, EveryIngredientOfADishHasAnIconSlotInItsRestaurant) {
         for (const Recipe& recipe : recipeBook(index)->recipes())
             for (const std::string& key : recipe.ingredients)
                 EXPECT_TRUE(slots.contains({index, key})) << key;
+}
+
+// Before any shift has run, every order icon is already the restaurant's own picture before any upgrade.
+TEST_F(Catalogue, EveryIconSlotHoldsItsRestaurantsPlainPictureFromTheStart) {
+    for (int index = 0; index < restaurantCount; ++index)
+        catalogue().loadTableStuff(index);
+    std::map<std::string, std::string> plain;
+    for (int number = 1; number <= restaurantCount; ++number) {
+        const std::string worktop = "restaurants/table" + std::to_string(number) + "/prefabs/worktop.json";
+        const Data prefab = Data::load(player.content(), worktop);
+        const Data& icons = prefab["with"]["icons"];
+        for (int at = 0; at < icons.size(); ++at) {
+            const Data& pictures = icons[at];
+            const std::string first = expandBraces((pictures.isArray() ? pictures[0] : pictures).toString()).front();
+            const Data picture = Data::object().set("Image", first);
+            plain[icons.keyAt(at)] = player.place(picture.dump(), worktop)->image()->picture.name();
+        }
+    }
+    for (const IconSlot& slot : iconSlots()) {
+        const Picture icon = catalogue().getSprite(slot.key(), slot.restaurantIndex);
+        ASSERT_TRUE(icon) << slot.name;
+        EXPECT_EQ(icon.name(), plain[slot.name]) << slot.name;
+    }
 }
 
 TEST_F(Catalogue, AnIconChangesOnlyWhenItsRestaurantIsReloaded) {
