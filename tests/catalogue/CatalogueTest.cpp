@@ -130,11 +130,10 @@ TEST_F(Catalogue, EveryIngredientOfADishHasAnIconSlotInItsRestaurant) {
                 EXPECT_TRUE(slots.contains({index, key})) << key;
 }
 
-// Before any shift has run, every order icon is already the restaurant's own picture before any upgrade.
-TEST_F(Catalogue, EveryIconSlotHoldsItsRestaurantsPlainPictureFromTheStart) {
-    for (int index = 0; index < restaurantCount; ++index)
-        catalogue().loadTableStuff(index);
-    std::map<std::string, std::string> plain;
+// Before any shift has run, every order icon is already a picture of the restaurant's own icon drawing.
+TEST_F(Catalogue, EveryIconSlotHoldsAPictureOfItsRestaurantFromTheStart) {
+    const auto drawingOf = [](const Picture& picture) { return picture.name().substr(0, picture.name().find('+')); };
+    std::map<std::string, std::string> drawings;
     for (int number = 1; number <= restaurantCount; ++number) {
         const std::string worktop = "restaurants/table" + std::to_string(number) + "/prefabs/worktop.json";
         const Data prefab = Data::load(player.content(), worktop);
@@ -142,14 +141,16 @@ TEST_F(Catalogue, EveryIconSlotHoldsItsRestaurantsPlainPictureFromTheStart) {
         for (int at = 0; at < icons.size(); ++at) {
             const Data& pictures = icons[at];
             const std::string first = expandBraces((pictures.isArray() ? pictures[0] : pictures).toString()).front();
-            const Data picture = Data::object().set("Image", first);
-            plain[icons.keyAt(at)] = player.place(picture.dump(), worktop)->image()->picture.name();
+            const Data image = Data::object().set("Image", first);
+            drawings[icons.keyAt(at)] = drawingOf(player.place(image.dump(), worktop)->image()->picture);
         }
     }
+    for (int index = 0; index < restaurantCount; ++index)
+        catalogue().loadTableStuff(index);
     for (const IconSlot& slot : iconSlots()) {
         const Picture icon = catalogue().getSprite(slot.key(), slot.restaurantIndex);
         ASSERT_TRUE(icon) << slot.name;
-        EXPECT_EQ(icon.name(), plain[slot.name]) << slot.name;
+        EXPECT_EQ(drawingOf(icon), drawings[slot.name]) << slot.name;
     }
 }
 

@@ -119,10 +119,10 @@ void ShiftScreen::hideTargetScreen() {
     // Should the power-up's dialog lead on to the shop, the way back is to the pause.
     lastDialogueOpened = pauseDialogue;
     // Once the pause has gone and settled out of sight, play stays frozen behind the dialog that took its place. Should
-    // that dialog have been answered by then, its answer has let play go on, and so it stays.
+    // that dialog have been answered by then, or the shift have ended meanwhile, play goes on.
     closeDialog(pauseDialogue, stepAside, [this] {
-        scaleTo(pauseDialogue, 1, settlingOutOfSight).then([] {
-            if (isAnyDialogOpen())
+        scaleTo(pauseDialogue, 1, settlingOutOfSight).then([this] {
+            if (!table->isAllCustomerGone && isAnyDialogOpen())
                 setTimeScale(0);
         });
     });
