@@ -3,6 +3,7 @@
 #include "catalogue/IconSlots.h"
 #include "core/Core.h"
 #include "engine/Log.h"
+#include "engine/objects/Schema.h"
 
 namespace marvoni {
 namespace {
@@ -50,8 +51,15 @@ Picture ProductsGame::getSprite(const std::string& spriteName, int tableNumber) 
     return found == orderImages[tableNumber].end() ? Picture() : found->second;
 }
 
+void ProductsGame::describe(Schema<ProductsGame>& schema) {
+    schema.field("icons", &ProductsGame::icons);
+}
+
 void ProductsGame::onCreate() {
-    becomeInstance(instance);
+    if (!becomeInstance(instance))
+        return;
+    for (const auto& [slot, picture] : icons)
+        setSprite(slot, picture);
 }
 
 int ProductsGame::startOrder() const {

@@ -13,6 +13,9 @@ class ProductsGame : public Component {
 public:
     static inline Ref<ProductsGame> instance;
 
+    /// By slot name: the scene's own picture for every order icon, held until a restaurant puts its own there.
+    std::map<std::string, Picture> icons;
+
     /// The id of the dish that these ingredients make in any order, or the restaurant's word for no dish.
     std::string findId(int tableNumber, const Ingredients& ingridients) const;
     /// The catalogue's own list, in the order its icons stack; null unless the restaurant has that recipe.
@@ -28,6 +31,8 @@ public:
 
     void onCreate() override;
     int startOrder() const override;
+
+    static void describe(Schema<ProductsGame>& schema);
 
 private:
     using PicturesByIngredient = std::map<std::string, Picture>;

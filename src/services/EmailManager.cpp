@@ -95,7 +95,8 @@ void EmailManager::SendEmail() {
 }
 
 Routine EmailManager::deliver(std::string address, std::string subject, std::string message) {
-    const Mail mail{address, subject, "Marvoni  ---   " + address + " --- " + message};
+    // From the game's own account; answers go to the player.
+    const Mail mail{.replyTo = address, .subject = subject, .body = "Marvoni  ---   " + address + " --- " + message};
     MailDelivery delivery(providers().mail, mail);
     lockForm(true);
     while (!delivery.poll())

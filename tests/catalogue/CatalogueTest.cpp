@@ -2,7 +2,10 @@
 #include "catalogue/ProductsGame.h"
 #include "core/GameConstants.h"
 #include "engine/Log.h"
+#include "engine/content/ContentNames.h"
+#include "engine/content/Data.h"
 #include "engine/widgets/Image.h"
+#include "platform/PhysfsResources.h"
 #include "playtest/Player.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +128,30 @@ TEST_F(Catalogue, EveryIngredientOfADishHasAnIconSlotInItsRestaurant) {
         for (const Recipe& recipe : recipeBook(index)->recipes())
             for (const std::string& key : recipe.ingredients)
                 EXPECT_TRUE(slots.contains({index, key})) << key;
+}
+
+// Before any shift has run, every order icon is already a picture of the restaurant's own icon drawing.
+TEST_F(Catalogue, EveryIconSlotHoldsAPictureOfItsRestaurantFromTheStart) {
+    const auto drawingOf = [](const Picture& picture) { return picture.name().substr(0, picture.name().find('+')); };
+    std::map<std::string, std::string> drawings;
+    for (int number = 1; number <= restaurantCount; ++number) {
+        const std::string worktop = "restaurants/table" + std::to_string(number) + "/prefabs/worktop.json";
+        const Data prefab = Data::load(player.content(), worktop);
+        const Data& icons = prefab["with"]["icons"];
+        for (int at = 0; at < icons.size(); ++at) {
+            const Data& pictures = icons[at];
+            const std::string first = expandBraces((pictures.isArray() ? pictures[0] : pictures).toString()).front();
+            const Data image = Data::object().set("Image", first);
+            drawings[icons.keyAt(at)] = drawingOf(player.place(image.dump(), worktop)->image()->picture);
+        }
+    }
+    for (int index = 0; index < restaurantCount; ++index)
+        catalogue().loadTableStuff(index);
+    for (const IconSlot& slot : iconSlots()) {
+        const Picture icon = catalogue().getSprite(slot.key(), slot.restaurantIndex);
+        ASSERT_TRUE(icon) << slot.name;
+        EXPECT_EQ(drawingOf(icon), drawings[slot.name]) << slot.name;
+    }
 }
 
 TEST_F(Catalogue, AnIconChangesOnlyWhenItsRestaurantIsReloaded) {

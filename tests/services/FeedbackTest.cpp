@@ -56,8 +56,9 @@ TEST_F(Feedback, AMessageIsMailedOnceAndStaysInTheHistory) {
     EXPECT_TRUE(history().empty());
     waitForTheServer();
 
-    EXPECT_EQ(server.noted("mail"), "encrypted|ann@example.org|support@example.org|Something else|"
-                                    "Marvoni  ---   ann@example.org --- Crème brûlée, please\n");
+    // From the game's account, in the envelope and in the header; the player's address is where answers go.
+    EXPECT_EQ(server.noted("mail"), "encrypted|game@example.org|support@example.org|game@example.org|ann@example.org|"
+                                    "Something else|Marvoni  ---   ann@example.org --- Crème brûlée, please\n");
     EXPECT_EQ(field("Message")->text(), "");
     EXPECT_TRUE(player.sees("-- Select Your Subject --"));
     const std::vector<std::string> chat{"Crème brûlée, please", player.save().getString("company_messages_1")};
@@ -83,7 +84,8 @@ TEST_F(Feedback, AFailedSendLeavesTheFormAndTheHistoryAsTheyWere) {
         EXPECT_EQ(field("Message")->text(), "Hello");
     }
     EXPECT_EQ(stored("chat_number"), 0);
-    EXPECT_EQ(server.noted("logins"), "game\n") << "only with the wrong password, to the server that proved itself";
+    EXPECT_EQ(server.noted("logins"), "game@example.org\n")
+        << "only with the wrong password, to the server that proved itself";
     EXPECT_EQ(server.noted("mail") + plain.noted("mail") + plain.noted("logins"), "");
 }
 

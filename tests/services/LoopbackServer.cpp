@@ -46,8 +46,9 @@ std::string LoopbackServer::address(const std::string& path) const {
 }
 
 MailSettings LoopbackServer::mailSettings() const {
-    return {"127.0.0.1",           "game", "open sesame",
-            "support@example.org", port,   kind == "smtp" ? certificateAuthority() : ""};
+    return {"127.0.0.1",   "game@example.org",
+            "open sesame", "support@example.org",
+            port,          kind == "smtp" ? certificateAuthority() : ""};
 }
 
 std::string LoopbackServer::noted(const std::string& name) const {

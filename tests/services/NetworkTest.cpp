@@ -51,13 +51,16 @@ TEST(Download, VerifiesTheServerAndNeverStepsDownToHttp) {
     EXPECT_EQ(fetch(Download(plain.address("redirect/" + stepDown), 100, authority)), "failed");
 }
 
-const Mail letter{"ann@example.org", "Praise", "Très bon\r\n.\r\nQUIT"};
+const Mail letter{.replyTo = "ann@example.org", .subject = "Praise", .body = "Très bon\r\n.\r\nQUIT"};
 
 TEST(MailDelivery, AMessageArrivesWholeOverTls) {
     LoopbackServer server("smtp");
     EXPECT_EQ(errorOf(MailDelivery(server.mailSettings(), letter)), "");
-    EXPECT_EQ(server.noted("logins"), "game\n");
-    EXPECT_EQ(server.noted("mail"), "encrypted|ann@example.org|support@example.org|Praise|" + letter.body + "\n");
+    EXPECT_EQ(server.noted("logins"), "game@example.org\n");
+    // The account that logged in sends it, in the envelope and in the header; the writer is where answers go.
+    EXPECT_EQ(server.noted("mail"),
+              "encrypted|game@example.org|support@example.org|game@example.org|ann@example.org|Praise|" + letter.body +
+                  "\n");
 }
 
 TEST(MailDelivery, NoLoginGoesToAServerThatHasNotProvedItself) {
@@ -67,7 +70,10 @@ TEST(MailDelivery, NoLoginGoesToAServerThatHasNotProvedItself) {
     wrongName.server = "localhost";
     for (const MailSettings& settings : {untrusted, wrongName, plain.mailSettings(), MailSettings{}})
         EXPECT_NE(errorOf(MailDelivery(settings, letter)), "");
-    EXPECT_NE(errorOf(MailDelivery(server.mailSettings(), {"ann@example.org", "Hi\r\nBcc: x@example.org", "."})), "");
+    for (const Mail& forged : {Mail{"ann@example.org", "Hi\r\nBcc: x@example.org", "."},
+                               Mail{"ann@example.org\r\nBcc: x@example.org", "Hi", "."},
+                               Mail{"ann@example.org\nFrom: boss@example.org", "Hi", "."}})
+        EXPECT_NE(errorOf(MailDelivery(server.mailSettings(), forged)), "");
     EXPECT_EQ(server.noted("logins") + server.noted("mail") + plain.noted("logins") + plain.noted("mail"), "");
 }
 

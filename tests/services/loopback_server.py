@@ -3,7 +3,8 @@
 Prints its port, then serves until its standard input closes. DIRECTORY gets the authority's certificate (ca.pem).
   http, https   serve DIRECTORY/www and note each path in DIRECTORY/requests. /cut/NAME breaks off halfway,
                 /slow/NAME stalls halfway and /redirect/ADDRESS redirects.
-  smtp          offers STARTTLS; plain-smtp does not. Both note logins in DIRECTORY/logins and mail in DIRECTORY/mail.
+  smtp          offers STARTTLS; plain-smtp does not. Both note logins in DIRECTORY/logins and mail in DIRECTORY/mail:
+                encryption|envelope sender|envelope recipients|From|Reply-To|Subject|text.
 """
 import asyncio
 import email
@@ -67,7 +68,8 @@ class Mailbox:
     async def handle_DATA(self, server, session, envelope):
         message = email.message_from_bytes(envelope.content, policy=email.policy.default)
         encrypted = "encrypted" if session.ssl else "clear"
-        parts = [encrypted, envelope.mail_from, *envelope.rcpt_tos, message["Subject"], message.get_body().get_content()]
+        headers = [message[name] or "" for name in ("From", "Reply-To", "Subject")]
+        parts = [encrypted, envelope.mail_from, *envelope.rcpt_tos, *headers, message.get_body().get_content()]
         note("mail", "|".join(parts))
         return "250 OK"
 

@@ -2,6 +2,7 @@
 #include "ShiftTest.h"
 #include "shift/boosts/Boosts.h"
 #include "shift/boosts/PowerUp.h"
+#include "shift/screens/UI.h"
 #include "tutorial/Tutorial.h"
 
 namespace marvoni {
@@ -63,6 +64,36 @@ TEST_F(PowerUps, ANewOneIsFreeOnceAndStartsWhenPlayContinues) {
     player.wait(1);
     EXPECT_EQ(stored(numberOfCustomerBoosts), 0);
     EXPECT_TRUE(seated().front()->noAngryMode);
+}
+
+// The pause makes way for a dialog of its power-ups, and play stays frozen behind that dialog once the pause has gone.
+TEST_F(PowerUps, ThePauseStepsAsideAndPlayStaysFrozenBehindWhatTakesItsPlace) {
+    pauseAShift();
+    findFirst<UI>()->hideTargetScreen();
+    // A dialog that does not freeze play by itself.
+    openDialog(player.object("Power-up locked"));
+    player.wait(0.3f);
+    EXPECT_FALSE(player.object("Pause")->isShown());
+    EXPECT_EQ(timeScale(), 1);
+    player.wait(0.2f);
+    EXPECT_EQ(timeScale(), 0);
+}
+
+// However soon the player answers a power-up's dialog, the pause comes back and play goes on after it.
+TEST_F(PowerUps, ADialogAnsweredWhileItOpensStillLeadsBackToThePause) {
+    save().setInt(levelNumber, 16);
+    for (const PowerUp& kind : powerUps)
+        save().setInt(kind.firstUseKey, 1);
+    pauseAShift();
+    for (const float seconds : {0.05f, 0.2f, 0.35f}) {
+        player.tap("Double coins");
+        player.wait(seconds);
+        player.tap("Power-up locked/Fine");
+        awaitDialog("Pause");
+    }
+    player.tap("Continue");
+    player.wait(1);
+    EXPECT_EQ(timeScale(), 1);
 }
 
 TEST_F(PowerUps, OneCostsGemsAndTooFewLeadThroughTheShopBackToThePause) {

@@ -1,6 +1,7 @@
 // A shift in the truck: its queue, its counter and its ends.
 #include "core/keys/SavedState.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "playtest/TruckShifts.h"
 #include "shift/hud/TimerOrCustomer.h"
 #include "shift/screens/Dialog.h"
@@ -85,6 +86,33 @@ TEST_F(TruckShift, EachCustomerPaysOnceAndTheCoinsStayOutOfTheWallet) {
     EXPECT_EQ(stored(levelNumber_MG), 7);
     EXPECT_EQ(stored(totalCoins), 0);
     EXPECT_EQ(stored(totalGems), 0);
+}
+
+// The target's number is written with its icon and comes out with the thumbs up; a thumbs-up icon keeps its own size.
+TEST_F(TruckShift, TheTargetsNumberComesOutWithTheNextLine) {
+    const struct {
+        LevelDefinition level;
+        int reached;
+        bool ownSize;
+    } cases[] = {
+        {{.targetCoins = 2 * itemPrice, .targetCustomerTime = 60}, 2 * itemPrice, false},
+        {{.targetDishes = 2, .targetCustomerTime = 60}, 2, false},
+        {{.targetThumbsUp = 2, .targetCustomerTime = 60}, 2, true},
+    };
+    for (const auto& [level, reached, ownSize] : cases) {
+        player.save().setInt(autoServeCustomers, 1);
+        play(level, {cake, cake});
+        ASSERT_TRUE(player.waitUntil([&] { return isDialogOpen(player.object("Completion")); }, 200));
+        const Ref<Object> icon = player.object("Target line");
+        const Ref<Text> number = player.object("Target won")->get<Text>();
+        player.wait(0.3f);
+        EXPECT_TRUE(icon->isShown());
+        EXPECT_FALSE(number->isShown());
+        EXPECT_EQ(number->text, std::to_string(reached));
+        EXPECT_EQ(icon->size.has_value(), !ownSize);
+        player.wait(0.2f);
+        EXPECT_TRUE(number->isShown());
+    }
 }
 
 TEST_F(TruckShift, OnlyItsOwnPowerUpsAreUsedUp) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <curl/curl.h>
+#include <vector>
 
 namespace marvoni {
 namespace {
@@ -26,13 +27,18 @@ MailDelivery::MailDelivery(const MailSettings& settings, const Mail& mail) : Tra
         fail("No mail server is configured");
         return;
     }
-    if ((mail.sender + mail.subject + settings.recipient).find_first_of("\r\n") != std::string::npos) {
+    if ((settings.account + settings.recipient + mail.replyTo + mail.subject).find_first_of("\r\n") !=
+        std::string::npos) {
         fail("A header holds a line break");
         return;
     }
 
     recipients = curl_slist_append(nullptr, settings.recipient.c_str());
-    for (const std::string& header : {"From: " + mail.sender, "To: " + settings.recipient, "Subject: " + mail.subject})
+    std::vector<std::string> lines{"From: " + settings.account, "To: " + settings.recipient,
+                                   "Subject: " + mail.subject};
+    if (!mail.replyTo.empty())
+        lines.push_back("Reply-To: " + mail.replyTo);
+    for (const std::string& header : lines)
         headers = curl_slist_append(headers, header.c_str());
     // Encoded, no line of the text can end the message or be too long for a server.
     content = curl_mime_init(request);
@@ -47,7 +53,7 @@ MailDelivery::MailDelivery(const MailSettings& settings, const Mail& mail) : Tra
     curl_easy_setopt(request, CURLOPT_TIMEOUT, settings.timeoutSeconds);
     curl_easy_setopt(request, CURLOPT_USERNAME, settings.account.c_str());
     curl_easy_setopt(request, CURLOPT_PASSWORD, settings.password.c_str());
-    curl_easy_setopt(request, CURLOPT_MAIL_FROM, mail.sender.c_str());
+    curl_easy_setopt(request, CURLOPT_MAIL_FROM, settings.account.c_str());
     curl_easy_setopt(request, CURLOPT_MAIL_RCPT, recipients);
     curl_easy_setopt(request, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(request, CURLOPT_MIMEPOST, content);

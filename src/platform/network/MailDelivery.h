@@ -1,4 +1,5 @@
 // Sends one e-mail through an SMTP server, logging in only once the connection is encrypted and the server verified.
+// The message comes from the account that logs in; a server may refuse any other sender, and rightly so.
 #pragma once
 
 #include "platform/network/Transfer.h"
@@ -10,6 +11,7 @@ namespace marvoni {
 
 struct MailSettings {
     std::string server;
+    /// Its user name is also the address that the mail comes from.
     std::string account;
     std::string password;
     std::string recipient;
@@ -22,8 +24,10 @@ struct MailSettings {
     static MailSettings fromEnvironment();
 };
 
+/// It goes out from the account of the settings, to their recipient.
 struct Mail {
-    std::string sender;
+    /// Where answers go: the address of whoever wrote it.
+    std::string replyTo;
     std::string subject;
     std::string body;
 };

@@ -37,6 +37,10 @@ bool isAnyDialogShown() {
     return std::ranges::any_of(findAll<Dialog>(), [](Ref<Dialog> dialog) { return dialog->isShown(); });
 }
 
+bool isAnyDialogOpen() {
+    return std::ranges::any_of(findAll<Dialog>(), [](Ref<Dialog> dialog) { return dialog->isOpen(); });
+}
+
 void Dialog::open(Pop pop, std::function<void()> opened) {
     killAnimations(this);
     if (!isShown())

@@ -28,6 +28,8 @@ bool closeDialog(Ref<Object> dialog, Pop pop = {}, std::function<void()> closed 
 bool isDialogOpen(Ref<Object> dialog);
 /// Whether some dialog is on the screen, one that is closing included.
 bool isAnyDialogShown();
+/// Whether some dialog is on the screen and not yet answered.
+bool isAnyDialogOpen();
 
 /// What a dialog remembers between opening and closing. It is added to the object at its first opening.
 class Dialog : public Component {

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int offersPerShift = 2;
 constexpr Pop offerClosing{1.1f, 0.3f, 1, 0.3f};
+constexpr float settlingOutOfSight = 0.2f;
 
 } // namespace
 
@@ -117,7 +118,14 @@ void ShiftScreen::hideTargetScreen() {
     setTimeScale(1);
     // Should the power-up's dialog lead on to the shop, the way back is to the pause.
     lastDialogueOpened = pauseDialogue;
-    closeDialog(pauseDialogue, stepAside);
+    // Once the pause has gone and settled out of sight, play stays frozen behind the dialog that took its place. Should
+    // that dialog have been answered by then, or the shift have ended meanwhile, play goes on.
+    closeDialog(pauseDialogue, stepAside, [this] {
+        scaleTo(pauseDialogue, 1, settlingOutOfSight).then([this] {
+            if (!table->isAllCustomerGone && isAnyDialogOpen())
+                setTimeScale(0);
+        });
+    });
 }
 
 void ShiftScreen::clickOnContineuButton(Ref<Object> dialogue) {

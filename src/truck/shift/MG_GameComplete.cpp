@@ -26,11 +26,18 @@ void MG_GameComplete::levelCompleted() {
 }
 
 Routine MG_GameComplete::countTotalCoins() {
-    combinationOfReward.at(targetLine)->image()->picture = targetImageSprite.at(table->currentTask);
+    // The number is written with the icon, and comes out with the next line.
+    totalCoinsText->hide();
+    Image& icon = *combinationOfReward.at(targetLine)->image();
+    if (table->currentTask == MainTarget::thumbsUp)
+        icon.setPictureAtNativeSize(targetImageSprite.at(table->currentTask));
+    else
+        icon.picture = targetImageSprite.at(table->currentTask);
+    totalCoinsText->setNumber(table->progress());
     co_await popLine(targetLine);
     co_await settleLine(targetLine);
-    totalCoinsText->setNumber(table->progress());
 
+    totalCoinsText->show();
     sounds().coinsAddSound();
     co_await popLine(thumbsUpLine);
     gemsText->setNumber(table->thumbsUp);
