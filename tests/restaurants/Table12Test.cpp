@@ -1,4 +1,6 @@
 #include "KitchenTest.h"
+#include "engine/widgets/Image.h"
+#include "shift/kitchen/Maker.h"
 #include "shift/kitchen/StoveManager.h"
 #include "tutorial/Tutorial.h"
 
@@ -7,7 +9,27 @@ namespace {
 
 class Bakery : public KitchenTest {
 protected:
-    enum Unlock { fries = 2, chocolate = 3, toaster = 6, steak = 10 };
+    enum Unlock {
+        bread = 0,
+        brownies = 1,
+        fries = 2,
+        chocolate = 3,
+        cherry = 5,
+        toaster = 6,
+        freezer = 9,
+        steak = 10,
+        wafer = 12
+    };
+
+    /// What lies on the plate, from the back to the front.
+    Keys layers(const std::string& name) {
+        Keys layers;
+        for (const auto& item : plate(name)->parentOfItems->children())
+            for (const char* type : {"Table12_Browny", "Table12_Cherry", "Table12_Waffer", "Table12_BrownyIceCream"})
+                if (item->get<Food>()->isAnyOf({type}))
+                    layers.emplace_back(type);
+        return layers;
+    }
 
     Ref<ReadyToServeItemHolder> toastHolder() { return the<ReadyToServeItemHolder>("Toast holder 1"); }
 
@@ -77,6 +99,45 @@ TEST_F(Bakery, OvensStartWithoutATapSoundAndInstantEggsOnlySizzle) {
 
     table()->stoveManager->activeInstantCooking();
     EXPECT_EQ(heardOnTapping("Table12 Egg"), (Keys{"grilling.ogg", "item_tap.ogg"}));
+}
+
+TEST_F(Bakery, AWaferAfterTheIceCreamLiesInFrontUntilTheNextTopping) {
+    unlockItems = {brownies, cherry, freezer, wafer};
+    startShift(12, 310, {{"T12_C8"}});
+    player.tap("Table12 Browny Oven");
+    player.tap("Table12 Freezer");
+    ASSERT_TRUE(
+        player.waitUntil([&] { return plate("Brownie plate 1")->isMainItemPlaced && inHolder("Scoop holder 1"); }));
+    player.tap(inHolder("Scoop holder 1"));
+    player.tap("Table12 Waffer");
+    EXPECT_EQ(layers("Brownie plate 1"), (Keys{"Table12_Browny", "Table12_BrownyIceCream", "Table12_Waffer"}));
+
+    player.tap("Table12 Cherry");
+    EXPECT_EQ(layers("Brownie plate 1"),
+              (Keys{"Table12_Browny", "Table12_Cherry", "Table12_Waffer", "Table12_BrownyIceCream"}));
+    EXPECT_EQ(plate("Brownie plate 1")->idOfProduct, "T12_C8");
+}
+
+TEST_F(Bakery, TheFurnaceShowsItsLastBakeWhileTheOvensShutTheirsAway) {
+    unlockItems = {bread};
+    startShift(12, 310, {{"T12_D1"}});
+    const auto bread = the<Image>("Furnace/Table12 Pan de Muerto");
+    const auto baked = the<Image>("Furnace/Table12 Pan de Muerto/Baked");
+    const auto furnace = the<Maker>("Furnace");
+    for (int bake = 1; bake <= 2; ++bake) {
+        player.tap("Furnace");
+        ASSERT_TRUE(furnace->isWorking);
+        EXPECT_NEAR(baked->alpha(), bake == 1 ? 0 : 1, 0.05) << "bake " << bake;
+        ASSERT_TRUE(player.waitUntil([&] { return !furnace->isWorking; }));
+        EXPECT_TRUE(bread->isShown());
+        EXPECT_FLOAT_EQ(bread->alpha(), 0);
+        EXPECT_FLOAT_EQ(baked->alpha(), 1);
+    }
+
+    const auto oven = the<Maker>("Table12 Cake Oven");
+    player.tap("Table12 Cake Oven");
+    ASSERT_TRUE(player.waitUntil([&] { return !oven->isWorking; }));
+    EXPECT_FALSE(player.object("Table12 Cake Oven/Baking")->isActive());
 }
 
 } // namespace
