@@ -54,6 +54,10 @@ protected:
     Ref<Table> table() { return findFirst<Table>(); }
     Ref<Plate> plate(const std::string& name) { return the<Plate>(name); }
     Ref<CookingItem> onStove(const std::string& name) { return the<Stove>(name)->itemOnStove; }
+    /// A picture's drawing and variants, such as "cream.svg+fine".
+    static std::string drawingOf(const Picture& picture) {
+        return picture.name().substr(picture.name().rfind('/') + 1);
+    }
     /// What has arrived in a holder.
     Ref<Food> inHolder(const std::string& name) { return the<ReadyToServeItemHolder>(name)->itemInHolder; }
 

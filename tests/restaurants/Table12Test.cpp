@@ -1,4 +1,5 @@
 #include "KitchenTest.h"
+#include "catalogue/ProductsGame.h"
 #include "engine/widgets/Image.h"
 #include "shift/kitchen/Maker.h"
 #include "shift/kitchen/StoveManager.h"
@@ -138,6 +139,35 @@ TEST_F(Bakery, TheFurnaceShowsItsLastBakeWhileTheOvensShutTheirsAway) {
     player.tap("Table12 Cake Oven");
     ASSERT_TRUE(player.waitUntil([&] { return !oven->isWorking; }));
     EXPECT_FALSE(player.object("Table12 Cake Oven/Baking")->isActive());
+}
+
+// Chocolate looks finer only on a cake from a once-upgraded oven. The cream's own level picks its finer set on the
+// plate, while its icon follows the furnace.
+TEST_F(Bakery, AddOnsLookFinerByTheOvenAndTheirIconsFollow) {
+    struct Case {
+        int oven, chocolate, furnace, cream;
+        std::string chocolateOnCake, chocolateIcon, creamOnBread, creamIcon;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, "chocolate.svg+plain", "chocolate.svg+plain+plain", "cream.svg+plain", "cream.svg+plain+plain"},
+        {1, 2, 0, 1, "chocolate.svg+curled+finest", "chocolate.svg+curled+finest", "cream.svg+drizzled+fine",
+         "cream.svg+plain+fine"},
+        {2, 2, 1, 2, "chocolate.svg+finest", "chocolate.svg+plain+finest", "cream.svg+flowered+finest",
+         "cream.svg+drizzled+finest"},
+        {1, 0, 2, 2, "chocolate.svg+curled+plain", "chocolate.svg+curled+plain", "cream.svg+flowered+finest",
+         "cream.svg+flowered+finest"},
+    };
+    for (const Case& each : cases) {
+        setSaved(UpgradeTable12CakeOven, each.oven);
+        setSaved(UpgradeTable12Chocolate, each.chocolate);
+        setSaved(unlockTable12PendermuertoBhatti, each.furnace);
+        setSaved(upgradeTable12Cream, each.cream);
+        startShift(12, 310, {{"T12_D1"}});
+        EXPECT_EQ(drawingOf(the<Item>("Table12 Chocolate")->itemInPlateImage), each.chocolateOnCake) << each.oven;
+        EXPECT_EQ(drawingOf(catalogue().getSprite(table12Chocolate, 11)), each.chocolateIcon) << each.oven;
+        EXPECT_EQ(drawingOf(the<Item>("Table12 Cream")->itemInPlateImage), each.creamOnBread) << each.cream;
+        EXPECT_EQ(drawingOf(catalogue().getSprite(table12Cream, 11)), each.creamIcon) << each.furnace;
+    }
 }
 
 } // namespace

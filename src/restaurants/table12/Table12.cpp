@@ -90,7 +90,8 @@ void addPanDeMuerto(KitchenRows& rows) {
     rows.product<PlatedProduct>({.name = "Table12_Penderutro", .upgradeKey = upgradeTable12Pendermuerto, .price = PRICE_OF_TABLE_12_PENDERMUERTO, .ingredient = table12Pendermuerto, .unlockDisplay = true});
     rows.group("Table12_PenderuertoAdOn", "Table12_Adons");
     rows.addOn({.name = "Table12_Fruits", .parent = "Table12_PenderuertoAdOn", .upgradeKey = upgradeTable12Fruit, .price = PRICE_OF_TABLE_12_FRUITS, .ingredient = table12Fruit, .unlockDisplay = true});
-    rows.addOn({.name = "Table12_Cream", .parent = "Table12_PenderuertoAdOn", .upgradeKey = upgradeTable12Cream, .price = PRICE_OF_TABLE_12_CREAM, .ingredient = table12Cream, .unlockDisplay = true});
+    // The cream's own level picks its finer set on the plate; the furnace picks only its icon's.
+    rows.addOn({.name = "Table12_Cream", .parent = "Table12_PenderuertoAdOn", .upgradeKey = upgradeTable12Cream, .price = PRICE_OF_TABLE_12_CREAM, .ingredient = table12Cream, .unlockDisplay = true, .dishKey = upgradeTable12Cream});
 
     // Unlike the ovens, the furnace shows its last bake until the next one.
     rows.maker({.name = "Table12_Bhatti", .upgradeKey = unlockTable12PendermuertoBhatti, .time = TIMER_OF_TABLE_12_BHATTI, .hintOff = HintOff::onFirstTap,
