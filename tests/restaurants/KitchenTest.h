@@ -73,6 +73,10 @@ protected:
             EXPECT_EQ(catalogue().getSprite(key, restaurant - 1), onPlate) << key;
         }
     }
+    /// A picture's drawing and variants, such as "cream.svg+fine".
+    static std::string drawingOf(const Picture& picture) {
+        return picture.name().substr(picture.name().rfind('/') + 1);
+    }
     /// What has arrived in a holder.
     Ref<Food> inHolder(const std::string& name) { return the<ReadyToServeItemHolder>(name)->itemInHolder; }
 

@@ -1,4 +1,6 @@
 #include "KitchenTest.h"
+#include "catalogue/ProductsGame.h"
+#include "engine/widgets/Image.h"
 #include "shift/kitchen/PouringJug.h"
 
 namespace marvoni {
@@ -69,6 +71,43 @@ TEST_F(Bistro, UnderAutoServeAnUnwantedPieCanBeBinnedButATartCannot) {
     EXPECT_FALSE(pie);
     EXPECT_TRUE(the<ReadyToServeItemHolder>("Pie holder 1")->isFree);
     EXPECT_EQ(inHolder("Tart holder 1"), tart);
+}
+
+// A finer crate sends fresher marrow and pearlier shells, and its marrow is served glazed; a finer pie oven dresses the
+// cream. The order icons follow the same choices as the plate.
+TEST_F(Bistro, AFinerCrateAndOvenDressTheMarrowShellsAndCream) {
+    struct Case {
+        int crate, marrow, shells, oven, cream;
+        std::string marrowRaw, marrowOnPlate, shellsRaw, creamOnPie;
+    };
+    const Case cases[] = {
+        {0, 1, 2, 0, 1, "marrow_source.svg+raw", "marrow.svg+fine", "shells_source.svg+finest", "cream.svg+fine"},
+        {1, 2, 0, 2, 0, "marrow_source.svg+raw+fresh", "marrow.svg+fresh+finest", "shells_source.svg+fresh+plain",
+         "cream.svg+truffled+plain"},
+        {2, 0, 1, 1, 2, "marrow_source.svg+raw+prime", "marrow.svg+prime+plain", "shells_source.svg+prime+fine",
+         "cream.svg+drizzled+finest"},
+    };
+    const auto withoutPlain = [](std::string name) {
+        for (auto at = name.find("+plain"); at != std::string::npos; at = name.find("+plain"))
+            name.erase(at, 6);
+        return name;
+    };
+    for (const Case& each : cases) {
+        setSaved(upgradeTable13Shelve_Cover_Maker, each.crate);
+        setSaved(UpgradeTable13Shelve, each.marrow);
+        setSaved(UpgradeTable13Cover, each.shells);
+        setSaved(upgradeTable13CupCakeOven, each.oven);
+        setSaved(upgradeTable13Cream, each.cream);
+        startShift(13, 330, {{"T13_A1"}});
+        EXPECT_EQ(drawingOf(make("Snail crate", "Marrow holder 1")->image()->picture), each.marrowRaw);
+        EXPECT_EQ(drawingOf(inHolder("Shell holder 1")->image()->picture), each.shellsRaw);
+        const auto onPlate = drawingOf(the<Item>("Snail crate/Marrow")->itemInPlateImage);
+        EXPECT_EQ(onPlate, each.marrowOnPlate);
+        EXPECT_EQ(withoutPlain(drawingOf(catalogue().getSprite(table13Shelve, 12))), withoutPlain(onPlate));
+        const auto onPie = drawingOf(the<Item>("Table13 Cream")->itemInPlateImage);
+        EXPECT_EQ(onPie, each.creamOnPie);
+        EXPECT_EQ(withoutPlain(drawingOf(catalogue().getSprite(table13Cream, 12))), withoutPlain(onPie));
+    }
 }
 
 } // namespace

@@ -6,6 +6,21 @@ namespace marvoni {
 
 namespace {
 
+/// The ice cream goes back on top whenever something lands here, and then each topping takes the place of its slot
+/// among what lies on the plate: a wafer that lands after the ice cream lies in front of it until the next topping.
+class BrownyPlate : public Plate {
+protected:
+    void arrange(Ref<Food> item, const PlateRoute& route) override {
+        Plate::arrange(item, route);
+        if (route.isMain())
+            return;
+        for (const auto& other : parentOfItems->children())
+            if (const auto food = other->get<Food>(); food && food->isAnyOf({"Table12_BrownyIceCream"}))
+                other->moveToFront();
+        item->setSiblingIndex(route.slot);
+    }
+};
+
 // The tutorial moves on a step whenever something lands on a plate or in a holder. A batch counts as one landing, or
 // an upgraded machine would skip the steps that follow it.
 
@@ -63,7 +78,7 @@ void addBrownies(KitchenRows& rows) {
     rows.maker({.name = "Table12_Freezer", .upgradeKey = upgradeTable12IceCreamFreezer, .time = TIMER_OF_TABLE_12_FREEZER, .hintOff = HintOff::onFirstTap,
                 .workSound = &SoundManager::iceScrachingSound, .deliveryDelay = 0.1f, .hints = {{305, "T12_C3"}}, .unlockDisplay = true, .isSilentOnTap = true});
     rows.holder({.name = "Table12_IceCreamHolder", .takes = {"Table12_BrownyIceCream"}, .upgradeKey = upgradeTable12IceCreamFreezer});
-    rows.plate({.name = "Table12_BrownyPlate", .unlockKey = unlockTable12BrownyPlates, .ingredient = table12BrownyPlate, .hintOff = table12BrownyPlateClickedToturial, .routes = {
+    rows.plate<BrownyPlate>({.name = "Table12_BrownyPlate", .unlockKey = unlockTable12BrownyPlates, .ingredient = table12BrownyPlate, .hintOff = table12BrownyPlateClickedToturial, .routes = {
         {.items = {"Table12_Browny"}},
         {.items = {"Table12_Cherry"}, .slot = 1, .hints = hints},
         {.items = {"Table12_Waffer"}, .slot = 2, .hints = hints},
@@ -75,10 +90,12 @@ void addPanDeMuerto(KitchenRows& rows) {
     rows.product<PlatedProduct>({.name = "Table12_Penderutro", .upgradeKey = upgradeTable12Pendermuerto, .price = PRICE_OF_TABLE_12_PENDERMUERTO, .ingredient = table12Pendermuerto, .unlockDisplay = true});
     rows.group("Table12_PenderuertoAdOn", "Table12_Adons");
     rows.addOn({.name = "Table12_Fruits", .parent = "Table12_PenderuertoAdOn", .upgradeKey = upgradeTable12Fruit, .price = PRICE_OF_TABLE_12_FRUITS, .ingredient = table12Fruit, .unlockDisplay = true});
-    rows.addOn({.name = "Table12_Cream", .parent = "Table12_PenderuertoAdOn", .upgradeKey = upgradeTable12Cream, .price = PRICE_OF_TABLE_12_CREAM, .ingredient = table12Cream, .unlockDisplay = true});
+    // The cream's own level picks its finer set on the plate; the furnace picks only its icon's.
+    rows.addOn({.name = "Table12_Cream", .parent = "Table12_PenderuertoAdOn", .upgradeKey = upgradeTable12Cream, .price = PRICE_OF_TABLE_12_CREAM, .ingredient = table12Cream, .unlockDisplay = true, .dishKey = upgradeTable12Cream});
 
+    // Unlike the ovens, the furnace shows its last bake until the next one.
     rows.maker({.name = "Table12_Bhatti", .upgradeKey = unlockTable12PendermuertoBhatti, .time = TIMER_OF_TABLE_12_BHATTI, .hintOff = HintOff::onFirstTap,
-                .workSound = &SoundManager::ovenSound, .delivers = MakerRow::toPlates, .hints = hints, .isSilentOnTap = true});
+                .workSound = &SoundManager::ovenSound, .delivers = MakerRow::toPlates, .hints = hints, .isSilentOnTap = true, .keepsFinishedLook = true});
     rows.plate({.name = "Table12_PendermuertoPlate", .unlockKey = unlockTable12PendermuertoPlates, .ingredient = table12PendermuertoPlate, .hintOff = table12PandermuertoPlateClickedToturial, .routes = {
         {.items = {"Table12_Penderutro"}},
         {.items = {"Table12_Fruits"}, .slot = 1, .hints = hints},
@@ -89,6 +106,7 @@ void addPanDeMuerto(KitchenRows& rows) {
 } // namespace
 
 void registerTable12(Registry& registry) {
+    registry.add<BrownyPlate, Plate>("BrownyPlate");
     KitchenRows rows(registry, "Table12", {.addOnTapSound = true, .burntTapHidesHint = true});
     rows.group("Table12_Adons", "Table12_AdOns");
     addEggs(rows);

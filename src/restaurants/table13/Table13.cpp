@@ -13,7 +13,7 @@ void addSnails(KitchenRows& rows) {
     const Hints hints{{321, "T13_A1"}, {329, "T13_A2"}, {335, "T13_A3"}, {341, "T13_A4"}};
     rows.cookingItem({.name = "Table13_Shelve", .upgradeKey = UpgradeTable13Shelve, .price = PRICE_OF_TABLE_13_SHELVE, .ingredient = table13Shelve, .dishKey = upgradeTable13Shelve_Cover_Maker});
     rows.group("Table13_Shelve_AdOn", "Table13_Adons");
-    rows.addOn({.name = "Table13_Cover", .parent = "Table13_Shelve_AdOn", .upgradeKey = UpgradeTable13Cover, .price = PRICE_OF_TABLE_13_COVER, .ingredient = table13Shel_Cover});
+    rows.addOn({.name = "Table13_Cover", .parent = "Table13_Shelve_AdOn", .upgradeKey = UpgradeTable13Cover, .price = PRICE_OF_TABLE_13_COVER, .ingredient = table13Shel_Cover, .dishKey = upgradeTable13Shelve_Cover_Maker});
     rows.addOn({.name = "Table13_Musturd", .parent = "Table13_Shelve_AdOn", .upgradeKey = UpgradeTable13Musturd, .price = PRICE_OF_TABLE_13_MUSTURD, .ingredient = table13Musturd, .unlockDisplay = true});
     rows.addOn({.name = "Table13_Salad", .parent = "Table13_Shelve_AdOn", .upgradeKey = UpgradeTable13Salad, .price = PRICE_OF_TABLE_13_SALAD, .ingredient = table13Salad, .unlockDisplay = true});
     rows.addOn({.name = "Table13_Shimla", .parent = "Table13_Shelve_AdOn", .upgradeKey = UpgradeTable13Shimla, .price = PRICE_OF_TABLE_13_SHIMLA, .ingredient = table13Shimla, .unlockDisplay = true});

@@ -15,6 +15,8 @@ void Item::describe(Schema<Item>& schema) {
         .field("itemUpgradeInPlate", &Item::itemUpgradeInPlate)
         .field("upgrade1Images", &Item::upgrade1Images)
         .field("upgrade2Images", &Item::upgrade2Images)
+        .field("upgrade1Raw", &Item::upgrade1Raw)
+        .field("upgrade2Raw", &Item::upgrade2Raw)
         .state("upgradeNumber", &Item::upgradeNumber);
 }
 
@@ -26,9 +28,8 @@ void Item::upgradeItems() {
     nameOfItem = row.ingredient;
     setPrice();
 
-    const auto& forDish = forLevel(upgradeLevel(row.dishKey), itemUpgradeInPlate, upgrade1Images, upgrade2Images);
-    itemInPlateImage = pictureAt(forDish.empty() ? itemUpgradeInPlate : forDish, upgradeNumber);
-    image()->picture = pictureAt(itemUpgradeRaw, upgradeNumber);
+    itemInPlateImage = pictureAt(forDish(itemUpgradeInPlate, upgrade1Images, upgrade2Images), upgradeNumber);
+    image()->picture = pictureAt(forDish(itemUpgradeRaw, upgrade1Raw, upgrade2Raw), upgradeNumber);
     for (const auto& look : getAllInChildren<UpgradeLook>())
         look->showLevel(upgradeNumber);
 }
@@ -38,9 +39,15 @@ void Item::setPrice() {
 }
 
 void Item::dressAsMade() {
-    showOnly(pictureAt(itemUpgradeRaw, upgradeNumber));
+    showOnly(pictureAt(forDish(itemUpgradeRaw, upgrade1Raw, upgrade2Raw), upgradeNumber));
     isClickable = true;
     TappingItems::dressAsMade();
+}
+
+const std::vector<Picture>& Item::forDish(const std::vector<Picture>& plain, const std::vector<Picture>& fine,
+                                          const std::vector<Picture>& finest) const {
+    const auto& chosen = forLevel(upgradeLevel(row.dishKey), plain, fine, finest);
+    return chosen.empty() ? plain : chosen;
 }
 
 } // namespace marvoni

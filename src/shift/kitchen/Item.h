@@ -44,9 +44,12 @@ public:
     // Pictures by upgrade level: on the worktop or in a holder, and on a plate.
     std::vector<Picture> itemUpgradeRaw;
     std::vector<Picture> itemUpgradeInPlate;
-    // In place of `itemUpgradeInPlate` when the dish has been upgraded once or twice. They may be left out.
+    // In place of `itemUpgradeInPlate` and `itemUpgradeRaw` when the dish has been upgraded once or twice. They may be
+    // left out.
     std::vector<Picture> upgrade1Images;
     std::vector<Picture> upgrade2Images;
+    std::vector<Picture> upgrade1Raw;
+    std::vector<Picture> upgrade2Raw;
 
     void upgradeItems() override;
     virtual void setPrice();
@@ -54,6 +57,11 @@ public:
     void dressAsMade() override;
 
     static void describe(Schema<Item>& schema);
+
+private:
+    /// The pictures by level that follow the dish's upgrade, or the plain ones.
+    const std::vector<Picture>& forDish(const std::vector<Picture>& plain, const std::vector<Picture>& fine,
+                                        const std::vector<Picture>& finest) const;
 };
 
 } // namespace marvoni

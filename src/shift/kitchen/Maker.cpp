@@ -39,6 +39,7 @@ void Maker::upgradeItem() {
         image()->picture = pictureAt(upgradeImage, unlockNumber);
     showUpgradeLevel(unlockNumber);
     showWorking(isWorking);
+    resetLook();
     for (const auto& foods : {products(), rawItems}) {
         for (const auto& food : foods) {
             food->maker = this;
@@ -85,6 +86,8 @@ void Maker::beginWork() {
     setTime();
     isWorking = true;
     showWorking(true);
+    if (!row.keepsFinishedLook)
+        resetLook();
     timer->countWork(timeToMake);
     for (const auto& part : fills)
         fillTo(part, 1, timeToMake);
@@ -102,6 +105,8 @@ void Maker::endWork() {
     for (const SoundEffect effect : row.endSounds)
         sounds().play(effect);
     showWorking(false);
+    if (!row.keepsFinishedLook)
+        resetLook();
 }
 
 std::vector<Ref<Food>> Maker::products() const {
@@ -114,6 +119,9 @@ std::vector<Ref<Food>> Maker::products() const {
 void Maker::showWorking(bool working) {
     setAllActive(whileWorking, working);
     setAllActive(whileIdle, !working);
+}
+
+void Maker::resetLook() {
     for (const auto& part : fills)
         part->fillAmount = 0;
     for (const auto& part : fadesIn)

@@ -46,6 +46,8 @@ struct MakerRow {
     int fromLevel = 0;
     /// Starting it by hand makes no tap sound.
     bool isSilentOnTap = false;
+    /// Its fills and fades stay as a run leaves them, and the next run goes on from there.
+    bool keepsFinishedLook = false;
 };
 
 class Maker : public KitchenObject {
@@ -64,7 +66,7 @@ public:
     // How it looks at work. These are shown only then, or only the rest of the time...
     std::vector<Ref<Object>> whileWorking;
     std::vector<Ref<Object>> whileIdle;
-    // ...and these images change over the working time, and go back afterwards.
+    // ...and these images change over the working time, and go back afterwards unless the row keeps them.
     std::vector<Ref<Image>> fills;
     std::vector<Ref<Image>> fadesIn;
     std::vector<Ref<Image>> fadesOut;
@@ -101,6 +103,7 @@ protected:
 
 private:
     void showWorking(bool working);
+    void resetLook();
 };
 
 } // namespace marvoni
