@@ -131,18 +131,19 @@ TEST_F(Bakery, TheFurnaceShowsItsLastBakeWhileTheOvensShutTheirsAway) {
 }
 
 // Chocolate looks finer only on a cake from a once-upgraded oven. The cream's own level picks its finer set on the
-// plate, while its icon follows the furnace.
+// plate; its icon sets go by the furnace, and each of them dresses the cream by its own level, so the bubble shows the
+// cream that the plate shows whatever the furnace.
 TEST_F(Bakery, AddOnsLookFinerByTheOvenAndTheirIconsFollow) {
     struct Case {
         int oven, chocolate, furnace, cream;
         std::string chocolateOnCake, chocolateIcon, creamOnBread, creamIcon;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, "chocolate.svg+plain", "chocolate.svg+plain+plain", "cream.svg+plain", "cream.svg+plain+plain"},
+        {0, 0, 0, 0, "chocolate.svg+plain", "chocolate.svg+plain+plain", "cream.svg+plain", "cream.svg+plain"},
         {1, 2, 0, 1, "chocolate.svg+curled+finest", "chocolate.svg+curled+finest", "cream.svg+drizzled+fine",
-         "cream.svg+plain+fine"},
+         "cream.svg+drizzled+fine"},
         {2, 2, 1, 2, "chocolate.svg+finest", "chocolate.svg+plain+finest", "cream.svg+flowered+finest",
-         "cream.svg+drizzled+finest"},
+         "cream.svg+flowered+finest"},
         {1, 0, 2, 2, "chocolate.svg+curled+plain", "chocolate.svg+curled+plain", "cream.svg+flowered+finest",
          "cream.svg+flowered+finest"},
     };
