@@ -16,6 +16,8 @@ protected:
     virtual Ref<Food> makeCopy(Ref<Food> product, int copyNumber);
     /// False when there is no room for it.
     virtual bool deliver(Ref<Food> copy);
+    /// The first product of a batch has landed in its holder.
+    virtual void batchLanded();
 };
 
 /// A batch maker that is seen at work in frames of its own picture, as a cake being cut: three frames a run, and three
