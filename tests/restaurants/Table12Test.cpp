@@ -5,6 +5,8 @@
 #include "shift/kitchen/StoveManager.h"
 #include "tutorial/Tutorial.h"
 
+#include <numeric>
+
 namespace marvoni {
 namespace {
 
@@ -80,6 +82,27 @@ TEST_F(Bakery, ABatchFillsTheFreePlatesAndMovesTheTutorialOnOneStep) {
     EXPECT_EQ(plate("Cake plate 2")->idOfProduct, "T12_B1");
     EXPECT_FALSE(plate("Cake plate 3")->isMainItemPlaced);
     EXPECT_EQ(Tutorial::instance->pointedAt, player.object("Table12 Chocolate"));
+}
+
+TEST_F(Bakery, TheFirstTapOnTheBrownyOvenFurnaceOrFreezerPutsTheHintAwayEvenIfItCannotStart) {
+    unlockItems.resize(13);
+    std::iota(unlockItems.begin(), unlockItems.end(), 0);
+    startShift(12, 320, {{"T12_C1"}});
+    for (const char* name : {"Table12 Browny Oven", "Furnace", "Table12 Freezer"}) {
+        SCOPED_TRACE(name);
+        const auto machine = the<Maker>(name);
+        machine->isLocked = true;
+        Tutorial::typeWordOnDialogueOfCharacter("Tap here", 0);
+        player.tap(name);
+        EXPECT_FALSE(Tutorial::isShowingHint());
+        EXPECT_FALSE(machine->isWorking);
+
+        Tutorial::typeWordOnDialogueOfCharacter("Tap here", 0);
+        machine->isLocked = false;
+        player.tap(name);
+        EXPECT_TRUE(Tutorial::isShowingHint()) << "only the first tap";
+        EXPECT_TRUE(machine->isWorking);
+    }
 }
 
 TEST_F(Bakery, OvensStartWithoutATapSoundAndInstantEggsOnlySizzle) {

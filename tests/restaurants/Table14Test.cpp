@@ -1,6 +1,7 @@
 #include "KitchenTest.h"
 #include "engine/effects/ImageEffects.h"
 #include "engine/widgets/Image.h"
+#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 namespace {
@@ -36,6 +37,18 @@ TEST_F(Lodge, APlayerWithNoMainProgressGetsEggsAndCanSeeThem) {
     EXPECT_EQ(poached->image()->alpha(), 1);
     EXPECT_FALSE(inHolder("Egg holder 1"));
     EXPECT_TRUE(inHolder("Egg holder 2")) << "the only steak has its egg";
+}
+
+TEST_F(Lodge, AnEggTappedWhileThePoacherIsBusyIsLostButStillPutsTheHintAway) {
+    unlockItems = {egg};
+    startShift(14, 121, {{"T14_A2"}});
+    player.tap("Table14 Egg");
+    Tutorial::typeWordOnDialogueOfCharacter("Tap here", 0);
+    player.tap("Table14 Egg");
+    EXPECT_FALSE(Tutorial::isShowingHint());
+    player.wait(9);
+    EXPECT_TRUE(inHolder("Egg holder 1"));
+    EXPECT_FALSE(inHolder("Egg holder 2"));
 }
 
 TEST_F(Lodge, BreadAndHerbsShareASlotAndThreeToppingsNeedAnEgg) {

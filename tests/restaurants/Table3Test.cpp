@@ -74,6 +74,41 @@ TEST_F(Cantina, ABatchOfPiesMovesTheHintOnByOneStep) {
     EXPECT_TRUE(player.sees("Tap on Cup"));
 }
 
+TEST_F(Cantina, APiesToppingHintWaitsUntilThePieHasLandedSoThatATapAtOnceTopsIt) {
+    startShift(3, 49, {{"T3_D2"}});
+    player.tap("Table3 Pie Oven");
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("Tap on Cream"); }));
+    player.tap("Table3 Cream");
+    EXPECT_EQ(pie(1)->orderNames, (Keys{table3Pie, table3Cream}));
+    player.wait(0.5f);
+    EXPECT_TRUE(player.sees("Tap on Cup"));
+}
+
+// A new player may have bought the faster steamer by then, whose chickens are ready before the broth.
+TEST_F(Cantina, TheSteamersTapBringsTheBowlsHintAndTheChickensWaitsForBrothAsWellAsAChicken) {
+    for (const int steamer : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "steamer card " << steamer);
+        player.startOver();
+        player.bootServices();
+        setSaved(GameConstants::levelNumber, 42);
+        setSaved(upgradeTable3ChickenSteamer, steamer);
+        startShift(3, 43, {{"T3_B1"}});
+        ASSERT_TRUE(player.waitUntil([&] { return player.sees("Tap on Steamer"); }));
+        player.tap("Table3 Steamer");
+        player.wait(0.5f);
+        EXPECT_TRUE(player.sees("Tap on Soop Bowl"));
+
+        ASSERT_TRUE(player.waitUntil([&] { return static_cast<bool>(inHolder("Chicken holder 1")); }));
+        EXPECT_FALSE(player.sees("Tap on Chicken"));
+        player.tap("Table3 Soup");
+        ASSERT_TRUE(player.waitUntil([&] { return player.sees("Tap on Chicken"); }));
+        EXPECT_TRUE(pot()->canAdOnAdded());
+        player.tap(inHolder("Chicken holder 1"));
+        ASSERT_TRUE(player.waitUntil([&] { return player.sees("Tap on Soup"); }));
+        EXPECT_TRUE(onStove("Soup pot 1")->isCooked);
+    }
+}
+
 TEST_F(Cantina, BrothWaitsForOneAddOnAndIsSoldUnderItsName) {
     startShift(3, 70, {{"T3_E1"}});
     player.tap("Table3 Soup");

@@ -72,6 +72,21 @@ TEST_F(FairgroundStand, ACurryKeepsItsMakerBusyUntilAPlateTakesIt) {
     EXPECT_TRUE(maker->itemInMaker && maker->itemInMaker != curry);
 }
 
+TEST_F(FairgroundStand, TheRiceMovesTheHintOnAtOnceAndTheCookedMeatballsHintWaitsForTheMeatballs) {
+    startShift(9, 43, {{"T9_B1"}});
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("Tap on Rice"); }));
+    player.tap("Table9 Rice");
+    player.wait(0.5f);
+    EXPECT_TRUE(player.sees("Tap on Meatballs"));
+
+    player.tap("Table9 Meatballs");
+    ASSERT_TRUE(player.waitUntil([&] { return plate("Rice plate 1")->isMainItemPlaced; }));
+    EXPECT_FALSE(onStove("Table9 Meatball Stove 1")->isCooked);
+    EXPECT_FALSE(player.sees("Tap on Cooked Meatballs"));
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("Tap on Cooked Meatballs"); }));
+    EXPECT_TRUE(onStove("Table9 Meatball Stove 1")->isCooked);
+}
+
 TEST_F(FairgroundStand, FriesAndDetoxTappedTwiceServeOneOrderEach) {
     startShift(9, 60, {{"T9_D1", "T9_D1", "T9_C1"}, {"T9_C1"}});
     player.tap("Table9 Fryer");

@@ -45,7 +45,7 @@ protected:
 
 TEST_P(GuidedLevels, TheHandAloneLeadsToEachNewDishAndShowsEveryHintOnTheWay) {
     const LevelPlan& plan = planOfRestaurant(GetParam());
-    for (const auto [secondsToReact, upgradeLevel] : {Beginner{0.5f, 0}, {3, 0}, {1.5f, 2}}) {
+    for (const auto [secondsToReact, upgradeLevel] : {Beginner{0.5f, 0}, {3, 0}, {1.5f, 2}, {0.1f, 0}, {0.1f, 2}}) {
         SCOPED_TRACE(testing::Message() << secondsToReact << " s to react, upgrade level " << upgradeLevel);
         player.startOver();
         const auto play = [&](int level, int customers) {

@@ -72,10 +72,10 @@ void addBrownies(KitchenRows& rows) {
     rows.addOn({.name = "Table12_Waffer", .parent = "Table12_BrownyAdOn", .upgradeKey = upgradeTable12Waffer, .price = PRICE_OF_TABLE_12_WAFFER, .ingredient = table12Waffer, .unlockDisplay = true});
     rows.addOn({.name = "Table12_BrownyIceCream", .parent = "Table12_BrownyAdOn", .upgradeKey = upgradeTable12IceCreamFreezer, .price = PRICE_OF_TABLE_12_BROWNY_ICECREAM, .ingredient = table12BrownyIceCream, .hintOff = HintOff::never});
 
-    rows.maker({.name = "Table12_BrownyOven", .upgradeKey = upgradeTable12BrownyOven, .time = TIMER_OF_TABLE_12_BROWNY_MAKER, .hintOff = HintOff::onFirstTap, .workSound = &SoundManager::ovenSound,
+    rows.maker({.name = "Table12_BrownyOven", .upgradeKey = upgradeTable12BrownyOven, .time = TIMER_OF_TABLE_12_BROWNY_MAKER, .hintOff = HintOff::onFirstTap, .busyTapHidesHint = true, .workSound = &SoundManager::ovenSound,
                 .startSounds = {&SoundManager::ovenDoorCloseSound}, .endSounds = {&SoundManager::ovenDoorOpenSound, &SoundManager::fryingCompleteSound},
                 .delivers = MakerRow::toPlates, .hints = hints, .unlockDisplay = true, .isSilentOnTap = true});
-    rows.maker({.name = "Table12_Freezer", .upgradeKey = upgradeTable12IceCreamFreezer, .time = TIMER_OF_TABLE_12_FREEZER, .hintOff = HintOff::onFirstTap,
+    rows.maker({.name = "Table12_Freezer", .upgradeKey = upgradeTable12IceCreamFreezer, .time = TIMER_OF_TABLE_12_FREEZER, .hintOff = HintOff::onFirstTap, .busyTapHidesHint = true,
                 .workSound = &SoundManager::iceScrachingSound, .deliveryDelay = 0.1f, .hints = {{305, "T12_C3"}}, .unlockDisplay = true, .isSilentOnTap = true});
     rows.holder({.name = "Table12_IceCreamHolder", .takes = {"Table12_BrownyIceCream"}, .upgradeKey = upgradeTable12IceCreamFreezer});
     rows.plate<BrownyPlate>({.name = "Table12_BrownyPlate", .unlockKey = unlockTable12BrownyPlates, .ingredient = table12BrownyPlate, .hintOff = table12BrownyPlateClickedToturial, .routes = {
@@ -94,7 +94,7 @@ void addPanDeMuerto(KitchenRows& rows) {
     rows.addOn({.name = "Table12_Cream", .parent = "Table12_PenderuertoAdOn", .upgradeKey = upgradeTable12Cream, .price = PRICE_OF_TABLE_12_CREAM, .ingredient = table12Cream, .unlockDisplay = true, .dishKey = upgradeTable12Cream});
 
     // Unlike the ovens, the furnace shows its last bake until the next one.
-    rows.maker({.name = "Table12_Bhatti", .upgradeKey = unlockTable12PendermuertoBhatti, .time = TIMER_OF_TABLE_12_BHATTI, .hintOff = HintOff::onFirstTap,
+    rows.maker({.name = "Table12_Bhatti", .upgradeKey = unlockTable12PendermuertoBhatti, .time = TIMER_OF_TABLE_12_BHATTI, .hintOff = HintOff::onFirstTap, .busyTapHidesHint = true,
                 .workSound = &SoundManager::ovenSound, .delivers = MakerRow::toPlates, .hints = hints, .isSilentOnTap = true, .keepsFinishedLook = true});
     rows.plate({.name = "Table12_PendermuertoPlate", .unlockKey = unlockTable12PendermuertoPlates, .ingredient = table12PendermuertoPlate, .hintOff = table12PandermuertoPlateClickedToturial, .routes = {
         {.items = {"Table12_Penderutro"}},

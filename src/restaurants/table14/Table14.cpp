@@ -15,7 +15,11 @@ constexpr int iceCreamProgress = 112;
 
 // clang-format off
 void addSteaks(Registry& registry, KitchenRows& rows) {
-    const Hints hints{{111, "T14_A1"}, {120, "T14_A2"}, {126, "T14_A3"}, {130, "T14_A4"}, {135, "T14_A5"}, {140, "T14_A6"}, {143, "T14_A7"}};
+    // The toppings' hints wait for the steak to land, since a topping goes only on a steak that has.
+    const Hints steakHints{{111, "T14_A1"}, {120, "T14_A2"}};
+    const Hints toppingHints{{126, "T14_A3"}, {130, "T14_A4"}, {135, "T14_A5"}, {140, "T14_A6"}, {143, "T14_A7"}};
+    Hints hints = steakHints;
+    hints.insert(hints.end(), toppingHints.begin(), toppingHints.end());
     rows.group("Table14_Steak_AdOn", "Table14_Adons");
     rows.addOn<PoachedEgg>({.name = "Table14_Egg", .parent = "Table14_Steak_AdOn", .upgradeKey = UpgradeTable14Egg, .price = PRICE_OF_TABLE_14_EGG, .ingredient = table14Egg, .isTopping = true});
     rows.addOn({.name = "Table14_Musturd_Sauce", .parent = "Table14_Steak_AdOn", .upgradeKey = upgradeTable14MusturdSauce, .price = PRICE_OF_TABLE_14_MUSTURD_SAUCE, .ingredient = table14MusturdSauce, .unlockDisplay = true, .isTopping = true});
@@ -25,25 +29,28 @@ void addSteaks(Registry& registry, KitchenRows& rows) {
     rows.addOn({.name = "Table14_Onion", .parent = "Table14_Steak_AdOn", .upgradeKey = upgradeTable14Onion, .price = PRICE_OF_TABLE_14_ONION, .ingredient = table14Onion, .unlockDisplay = true, .isTopping = true});
 
     rows.maker<StagedMaker>({.name = "Table14_SteakMaker", .upgradeKey = UpgradeTable14SteakMaker, .time = TIMER_OF_TABLE_14_STEAK_MAKER, .workSound = &SoundManager::ovenSound,
-                             .endSounds = {&SoundManager::ovenDoorOpenSound, &SoundManager::fryingCompleteSound}, .hints = hints});
+                             .endSounds = {&SoundManager::ovenDoorOpenSound, &SoundManager::fryingCompleteSound}, .hints = steakHints, .landingHints = toppingHints});
     addToppedProduct(registry, {.name = "Table14_Steak", .upgradeKey = UpgradeTable14Steak, .price = PRICE_OF_TABLE_14_STEAK, .ingredient = table14Steaks, .hintOff = table14SteakPlateTutorial, .carrier = table14SteakPlate},
                      {.slots = {{"Table14_Egg"}, {"Table14_Musturd_Sauce"}, {"Table14_Bread", "Table14_Herbs"}, {"Table14_Mishroom", "Table14_Onion"}}, .hints = hints});
     rows.holder({.name = "Table14_SteakHolder", .takes = {"Table14_Steak"}, .upgradeKey = UpgradeTable14SteakMaker});
 
-    rows.maker<EggPoacher>({.name = "Table14_EggMaker", .upgradeKey = UpgradeTable14EggMaker, .time = TIMER_OF_TABLE_14_EGG_MAKER, .starts = MakerRow::whenFed, .workSound = &SoundManager::ovenSound,
+    rows.maker<EggPoacher>({.name = "Table14_EggMaker", .upgradeKey = UpgradeTable14EggMaker, .time = TIMER_OF_TABLE_14_EGG_MAKER, .starts = MakerRow::whenFed, .busyTapHidesHint = true, .workSound = &SoundManager::ovenSound,
                             .startSounds = {&SoundManager::ovenDoorCloseSound}, .endSounds = {&SoundManager::ovenDoorOpenSound, &SoundManager::fryingCompleteSound}, .hints = hints, .isSilentOnTap = true});
     rows.holder({.name = "Table14_EggHolder", .takes = {"Table14_Egg"}, .upgradeKey = UpgradeTable14EggMaker});
 }
 
 void addIceCream(Registry& registry, KitchenRows& rows) {
-    const Hints hints{{113, "T14_B1"}, {123, "T14_B2"}, {133, "T14_B3"}, {138, "T14_B4"}};
+    const Hints iceCreamHints{{113, "T14_B1"}};
+    const Hints toppingHints{{123, "T14_B2"}, {133, "T14_B3"}, {138, "T14_B4"}};
+    Hints hints = iceCreamHints;
+    hints.insert(hints.end(), toppingHints.begin(), toppingHints.end());
     rows.group("Table14_IceCream_AdOn", "Table14_Adons");
     rows.addOn({.name = "Table14_Waffer", .parent = "Table14_IceCream_AdOn", .upgradeKey = upgradeTable14Waffer, .price = PRICE_OF_TABLE_14_WAFFER, .ingredient = table14Waffer, .unlockDisplay = true, .isTopping = true});
     rows.addOn({.name = "Table14_Fruits", .parent = "Table14_IceCream_AdOn", .upgradeKey = upgradeTable14Fruits, .price = PRICE_OF_TABLE_14_FRUITS, .ingredient = table14Fruits, .unlockDisplay = true, .isTopping = true});
     rows.addOn({.name = "Table14_Chocolate", .parent = "Table14_IceCream_AdOn", .upgradeKey = upgradeTable14Chocolate, .price = PRICE_OF_TABLE_14_CHOCOLATE, .ingredient = table14Chocolate, .unlockDisplay = true, .dishKey = upgradeTable14IceCream_Maker, .isTopping = true});
 
     rows.maker<StagedMaker>({.name = "Table14_IceCreamMaker", .upgradeKey = upgradeTable14IceCream_Maker, .time = TIMER_OF_TABLE_14_ICE_CREAM_MAKER, .workSound = &SoundManager::ovenSound,
-                             .endSounds = {&SoundManager::ovenDoorOpenSound, &SoundManager::fryingCompleteSound}, .hints = hints, .unlockDisplay = true});
+                             .endSounds = {&SoundManager::ovenDoorOpenSound, &SoundManager::fryingCompleteSound}, .hints = iceCreamHints, .landingHints = toppingHints, .unlockDisplay = true});
     addToppedProduct(registry, {.name = "Table14_IceCream", .upgradeKey = upgradeTable14IceCream, .price = PRICE_OF_TABLE_14_ICE_CREAM, .ingredient = table14IceCream, .hintOff = table14IceCreamClickedToturial, .carrier = table14IceCreamPlate},
                      {.slots = {{"Table14_Waffer"}, {"Table14_Fruits"}, {"Table14_Chocolate"}}, .hints = hints});
     rows.holder({.name = "Table14_IceCreamHolder", .takes = {"Table14_IceCream"}, .upgradeKey = upgradeTable14IceCream_Maker, .needsProgress = iceCreamProgress});

@@ -19,13 +19,18 @@ public:
     SoupPot();
 
 protected:
+    void playTutorial() override;
     Routine join(Ref<CookingItem> addOn) override;
 };
 
 /// Steams the chicken for the soup.
 class Steamer : public BatchMaker {
+public:
+    void onTap() override;
+
 protected:
     Ref<Food> makeCopy(Ref<Food> product, int copyNumber) override;
+    void batchLanded() override;
 };
 
 } // namespace marvoni

@@ -33,12 +33,12 @@ void addSoup(KitchenRows& rows) {
     rows.cookingItem({.name = "Table3_Tomato", .upgradeKey = upgradeTable3Tomato, .price = PRICE_OF_TABLE_3_TOMATO, .ingredient = table3Tomato, .unlockDisplay = true});
     rows.cookingItem({.name = "Table3_Chicken", .upgradeKey = upgradeTable3ChickenSteamer, .price = PRICE_OF_TABLE_3_CHICKEN, .ingredient = table3Chicken});
 
-    rows.maker<Steamer>({.name = "Table3_Steamer", .upgradeKey = upgradeTable3ChickenSteamer, .time = TIMER_OF_TABLE_3_CHICKEN_STEAMER, .hintOff = table3SteamerClickToturial,
-                         .workSound = &SoundManager::steamerSound, .hints = {{43, "T3_B1"}}, .unlockDisplay = true});
+    rows.maker<Steamer>({.name = "Table3_Steamer", .upgradeKey = upgradeTable3ChickenSteamer, .time = TIMER_OF_TABLE_3_CHICKEN_STEAMER, .hintOff = HintOff::never,
+                         .workSound = &SoundManager::steamerSound, .unlockDisplay = true});
     rows.holder({.name = "Table3_ChickenHolder", .takes = {"Table3_Chicken"}, .upgradeKey = upgradeTable3ChickenSteamer, .needsProgress = soupProgress});
     rows.stove<SoupPot>({.name = "Table3_SoupStove", .takes = {"Table3_Soup"}, .unlockKey = unlockTable3SoupStoves,
                          .cookTime = TIMER_OF_COOKING_TABLE_3_SOUP_STOVE, .burnTime = TIMER_OF_BURNING_TABLE_3_SOUP_STOVE, .noBurnLevel = 43,
-                         .hints = {{43, "T3_B1"}, {53, "T3_B2"}, {63, "T3_B3"}}, .needsProgress = soupProgress});
+                         .hints = {{43, "T3_B1", table3ChickenClickToturial}, {53, "T3_B2"}, {63, "T3_B3"}}, .needsProgress = soupProgress});
     rows.plate({.name = "Table3_SoupPlate", .unlockKey = unlockTable3SoupPlates, .ingredient = table3SoupPlate, .hintOff = table3CookedSoopClickToturial, .routes = {
         {.items = {"Table3_Soup"}, .hints = {{43, "T3_B1"}, {53, "T3_B2"}, {63, "T3_B3"}}}}, .needsProgress = soupProgress});
 }
@@ -64,7 +64,7 @@ void addPie(Registry& registry, KitchenRows& rows) {
     rows.addOn({.name = "Table3_PieStrawberry", .parent = "Table3_PieAdon", .upgradeKey = upgradeTable3PieStrawberry, .price = PRICE_OF_TABLE_3_PIE_STRAWBERRY, .ingredient = table3PieStrawberry, .unlockDisplay = true, .isTopping = true});
 
     rows.maker<AnimatedMaker>({.name = "Table3_Pie_Maker", .upgradeKey = upgradeTable3PieMaker, .time = TIMER_OF_TABLE_3_PIE_MAKER, .workSound = &SoundManager::ovenSound,
-                .hints = {{45, "T3_D1_Click"}, {49, "T3_D2"}, {57, "T3_D3"}, {61, "T3_D4"}}, .unlockDisplay = true});
+                .hints = {{45, "T3_D1_Click"}}, .landingHints = {{49, "T3_D2"}, {57, "T3_D3"}, {61, "T3_D4"}}, .unlockDisplay = true});
     addToppedProduct(registry, {.name = "Table3_Pie", .upgradeKey = upgradeTable3PieMaker, .price = PRICE_OF_TABLE_3_PIE, .ingredient = table3Pie, .hintOff = table3PieCupClickedToturial},
                      {.slots = {{"Table3_Cream"}, {"Table3_PieMango"}, {"Table3_PieStrawberry"}}, .hints = {{49, "T3_D2"}, {57, "T3_D3"}, {61, "T3_D4"}}});
     rows.holder({.name = "Table3_PieHolder", .takes = {"Table3_Pie"}, .upgradeKey = upgradeTable3PieMaker, .needsProgress = pieProgress});

@@ -52,7 +52,6 @@ void CurryMaker::GetCurryForCooking(Ref<Curry> portion) {
         endWork();
         portion->isCooked = true;
         portion->setTakesTaps(true);
-        sendHint(row.hints);
     });
 }
 

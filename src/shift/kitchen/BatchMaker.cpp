@@ -5,6 +5,7 @@
 #include "shift/Table.h"
 #include "shift/kitchen/Food.h"
 #include "shift/kitchen/PlateManager.h"
+#include "shift/kitchen/ReadyToServeItemHolder.h"
 #include "shift/kitchen/ReadyToServeItemHolderManager.h"
 
 namespace marvoni {
@@ -26,18 +27,30 @@ void BatchMaker::startMaker() {
 }
 
 void BatchMaker::deliverBatch() {
-    bool isHintDue = false;
+    Ref<Food> firstDelivered;
     for (int copyNumber = 0; copyNumber < copiesToMake; ++copyNumber) {
         for (const auto& product : products()) {
             const Ref<Food> copy = makeCopy(product, copyNumber);
             if (!deliver(copy))
                 copy->destroyNow();
-            else if (product == readyToServeItem)
-                isHintDue = true;
+            else if (product == readyToServeItem && !firstDelivered)
+                firstDelivered = copy;
         }
     }
-    if (isHintDue)
-        sendHint(row.hints);
+    if (!firstDelivered)
+        return;
+    sendHint(row.hints);
+    if (const auto holder = firstDelivered->readyToserveItemHolder)
+        holder->onLanding = [maker = Ref<BatchMaker>(this)] {
+            if (maker)
+                maker->batchLanded();
+        };
+    else
+        batchLanded();
+}
+
+void BatchMaker::batchLanded() {
+    sendHint(row.landingHints);
 }
 
 Ref<Food> BatchMaker::makeCopy(Ref<Food> product, int copyNumber) {

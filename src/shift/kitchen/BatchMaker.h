@@ -16,6 +16,8 @@ protected:
     virtual Ref<Food> makeCopy(Ref<Food> product, int copyNumber);
     /// False when there is no room for it.
     virtual bool deliver(Ref<Food> copy);
+    /// The first product of a batch has landed in its holder.
+    virtual void batchLanded();
 };
 
 /// A batch maker that its scene's clips may also drive: they can hand out a batch at once, and switch its taps off and

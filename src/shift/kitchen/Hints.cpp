@@ -5,11 +5,15 @@
 
 namespace marvoni {
 
+bool isDue(const Hint& hint) {
+    if (hint.level != Hint::anyLevel && hint.level != economy().levelNumber)
+        return false;
+    return hint.onlyAfter.empty() || economy().getPreffrenceValue(hint.onlyAfter) == 1;
+}
+
 bool sendHint(const Hints& hints) {
     for (const Hint& hint : hints) {
-        if (hint.level != Hint::anyLevel && hint.level != economy().levelNumber)
-            continue;
-        if (!hint.onlyAfter.empty() && economy().getPreffrenceValue(hint.onlyAfter) != 1)
+        if (!isDue(hint))
             continue;
         Tutorial::sendIDForTutorial(hint.id);
         return true;

@@ -18,6 +18,8 @@ struct Hint {
 
 using Hints = std::vector<Hint>;
 
+/// Whether the hint is for the level being played, and its step has come.
+bool isDue(const Hint& hint);
 /// Sends the id for the level being played. False when there is none.
 bool sendHint(const Hints& hints);
 

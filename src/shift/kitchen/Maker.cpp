@@ -65,9 +65,12 @@ void Maker::onTap() {
 }
 
 void Maker::startByHand() {
-    if (isWorking || isLocked)
+    const bool isBusy = isWorking || isLocked;
+    if (!isBusy || row.busyTapHidesHint)
+        hideHint(row.hintOff);
+    if (isBusy)
         return;
-    hideHint(row.hintOff);
+    sendHint(row.startHints);
     if (!row.isSilentOnTap)
         sounds().itemTapSound();
     playClickClip();

@@ -30,6 +30,10 @@ struct MakerRow {
     Start starts = onTap;
     /// When starting it by hand hides the hint.
     HintOff hintOff = HintOff::always;
+    /// A tap hides the hint by that rule even while it is busy or locked and starts nothing.
+    bool busyTapHidesHint = false;
+    /// Sent when it is started by hand, once the hint is away.
+    Hints startHints;
     /// Heard as it starts, but not under instant cooking.
     SoundEffect workSound = nullptr;
     /// Heard as it starts and as it ends, in any case.
@@ -40,6 +44,8 @@ struct MakerRow {
     Delivery delivers = toHolders;
     /// Sent once for each batch in which its first product finds room.
     Hints hints;
+    /// The same, but only once that product has landed in its holder, so that what the hint asks for can be done.
+    Hints landingHints;
     /// Hidden until a level unlocks it.
     bool unlockDisplay = false;
     /// On levels before this one it is not there, even when they are replayed.

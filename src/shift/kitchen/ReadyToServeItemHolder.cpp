@@ -46,6 +46,8 @@ Routine ReadyToServeItemHolder::flyIn(Ref<Food> item) {
     item->setParent(this);
     item->setScale(1);
     itemInHolder = item;
+    if (const auto landed = std::exchange(onLanding, nullptr))
+        landed();
     serveItemInHolders();
 }
 
@@ -62,6 +64,7 @@ void ReadyToServeItemHolder::endFlyIn() {
 
 void ReadyToServeItemHolder::release() {
     endFlyIn();
+    onLanding = nullptr;
     isFree = true;
     occupant = nullptr;
     itemInHolder = nullptr;

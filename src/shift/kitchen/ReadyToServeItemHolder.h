@@ -3,6 +3,8 @@
 
 #include "shift/kitchen/KitchenObject.h"
 
+#include <functional>
+
 namespace marvoni {
 
 class Food;
@@ -37,6 +39,8 @@ public:
     /// What it holds, from the moment that sets off; and the same, once it has arrived.
     Ref<Food> occupant;
     Ref<Food> itemInHolder;
+    /// Called when what is on its way here lands, unless it is taken first.
+    std::function<void()> onLanding;
 
     virtual bool accepts(const Food& item) const;
     virtual void placeItemOnPosition(Ref<Food> item);
