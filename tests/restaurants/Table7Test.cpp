@@ -137,6 +137,14 @@ TEST_F(Parlour, AToppingAndItsIconDressUpForTheWaferOrCakeBeneath) {
     }
 }
 
+TEST_F(Parlour, EachFinerWaferOrCakeShowsOnItsToppingsInTheOrderBubble) {
+    startShift(7, 190, {{"T7_A2"}});
+    // Three levels of its own for each level of the dish: a finer dish changes the topping at every level of its own.
+    expectEachFinerIconToShow({"table7FlowerChocolateSprite", "table7BananaSprite", "table7ChocolateWaferSprite",
+                               "table7IceCreamCakeSprite", "table7FruitCakeSprite", "table7ChocolateCakeSprite"},
+                              9, 3);
+}
+
 TEST_F(Parlour, AGlassOfMilkIsServedOnceAndFilledAgain) {
     startShift(7, 190, {{"T7_C1", "T7_C1"}});
     const auto glass = the<Glass>("Milk holder 1");
