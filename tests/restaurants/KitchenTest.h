@@ -4,16 +4,21 @@
 
 #include "catalogue/ProductsGame.h"
 #include "core/GameEconomy.h"
+#include "engine/content/PictureSource.h"
+#include "engine/drawing/Rasterisers.h"
 #include "engine/widgets/Image.h"
 #include "playtest/Player.h"
 #include "shift/Table.h"
 #include "shift/customers/Customer.h"
 #include "shift/kitchen/CookingItem.h"
+#include "shift/kitchen/OrderImagesHandler.h"
 #include "shift/kitchen/Plate.h"
 #include "shift/kitchen/ReadyToServeItemHolder.h"
 #include "shift/kitchen/Stove.h"
 
+#include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace marvoni {
@@ -124,6 +129,54 @@ protected:
         player.tap(item);
         ASSERT_TRUE(player.waitUntil([&] { return onStove(stove)->isCooked; }));
         player.tap(onStove(stove));
+    }
+
+    /// Each finer look of these order icons must stand out in the first waiting customer's bubble, at the size it is
+    /// drawn there: an icon has `count` pictures, and each is compared with the one `step` places before it.
+    void expectEachFinerIconToShow(const Keys& slots, std::size_t count, std::size_t step) {
+        const auto customers = player.find<Customer>();
+        const auto waiting = std::ranges::find_if(customers, [](const auto& each) { return each->isWaiting; });
+        ASSERT_NE(waiting, customers.end());
+        const float scale = length((*waiting)->orders.at(0)->child(0)->worldTransform().xAxis);
+        const auto& icons = findFirst<OrderImagesHandler>()->icons;
+        for (const auto& slot : slots) {
+            const auto& pictures = icons.at(slot);
+            ASSERT_EQ(pictures.size(), count) << slot;
+            for (std::size_t finer = step; finer < count; ++finer)
+                EXPECT_GT(shareChanged(pictures[finer - step], pictures[finer], scale), 0.08)
+                    << slot << ": picture " << finer << " beside " << finer - step;
+        }
+    }
+
+    /// The share of what `plain` covers, drawn `scale` times its native size, that looks different in `finer`: how
+    /// plainly a player tells the two apart.
+    static double shareChanged(const Picture& plain, const Picture& finer, float scale) {
+        const auto pixels = [&](const Picture& picture) {
+            const int width = static_cast<int>(std::ceil(picture.size().x * scale));
+            const int height = static_cast<int>(std::ceil(picture.size().y * scale));
+            Surface raster = rasterise(*picture.source(), width, height).surface;
+            return Surface(SDL_ConvertSurfaceFormat(raster.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+        };
+        const Surface before = pixels(plain);
+        const Surface after = pixels(finer);
+        int covered = 0;
+        int changed = 0;
+        for (int y = 0; y < std::min(before->h, after->h); ++y)
+            for (int x = 0; x < std::min(before->w, after->w); ++x) {
+                const auto at = [&](const Surface& surface) {
+                    return static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+                };
+                const Uint8* old = at(before);
+                const Uint8* now = at(after);
+                if (std::max(old[3], now[3]) < 64)
+                    continue;
+                ++covered;
+                int difference = 0;
+                for (int channel = 0; channel < 4; ++channel)
+                    difference = std::max(difference, std::abs(old[channel] - now[channel]));
+                changed += difference > 64;
+            }
+        return covered ? static_cast<double>(changed) / covered : 0;
     }
 
     Player player;

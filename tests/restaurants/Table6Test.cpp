@@ -72,6 +72,13 @@ TEST_F(BeachHut, FruitNeedsSyrupAndTakesTheColourLastPoured) {
               the<CupFruit>("Table6 Banana")->redImages[0]);
 }
 
+TEST_F(BeachHut, EachFinerSyrupAndFruitShowsInTheOrderBubble) {
+    startShift(6, 150, {{"T6_C3"}});
+    expectEachFinerIconToShow({"table6RedFlavourSprite", "table6PurpleFlavourSprite", "table6BananaSprite",
+                               "table6BerrySprite", "table6StraberySprite"},
+                              3, 1);
+}
+
 TEST_F(BeachHut, ShavedIceLiesInTheTrayForASecondWhileTheMachineIgnoresTaps) {
     startShift(6, 150, {{"T6_B1"}});
     const auto shaver = the<Maker>("Ice shaver");

@@ -1,5 +1,6 @@
 // What is the dessert parlour's own: bowls of three scoops, on the worktop and in the order bubbles, and its cakes.
 #include "KitchenTest.h"
+#include "catalogue/ProductsGame.h"
 #include "engine/widgets/Image.h"
 #include "playtest/AutoPlayer.h"
 #include "playtest/cook/Cook.h"
@@ -104,6 +105,44 @@ TEST_F(Parlour, AConeWaitsForACakeAndSpareCakesAreLost) {
     EXPECT_EQ(plate("Cake plate 1")->idOfProduct, "T7_B6");
     EXPECT_EQ(plate("Cake plate 1")->parentOfItems->lastChild(), cone->object()) << "the glaze goes under the cone";
     EXPECT_FALSE(inHolder("Cone holder 1"));
+}
+
+TEST_F(Parlour, AToppingAndItsIconDressUpForTheWaferOrCakeBeneath) {
+    struct Case {
+        int dish;
+        int topping;
+        std::string onPlate;
+        std::string inBubble;
+    };
+    const Case cases[] = {{0, 1, "+fine", "+plain+fine"},
+                          {1, 2, "+creamed+finest", "+creamed+finest"},
+                          {2, 0, "+gilded+plain", "+gilded+plain"}};
+    for (const auto& [dish, topping, onPlate, inBubble] : cases) {
+        setSaved(upgradeTable7Wafers, dish);
+        setSaved(upgradeTable7FlowerChoco, topping);
+        setSaved(upgradeTable7Cake, dish);
+        setSaved(upgradeTable7CakeFruit, topping);
+        startShift(7, 190, {{"T7_A2"}});
+        cook("Table7 Wafer", "Wafer oven 1");
+        add({"Chocolate Flower"});
+        const auto wafer = plate("Wafer plate 1");
+        ASSERT_EQ(wafer->idOfProduct, "T7_A2");
+        const Picture flower = wafer->parentOfItems->child(1)->image()->picture;
+        EXPECT_TRUE(flower.name().ends_with("wafer_flower.svg" + onPlate)) << flower.name();
+        EXPECT_TRUE(catalogue().getSprite(table7FlowerChoco, 6).name().ends_with("wafer_flower.svg" + inBubble));
+
+        const Picture berries = the<Item>("Table7 Cake Berries")->itemInPlateImage;
+        EXPECT_TRUE(berries.name().ends_with("cake_berries.svg" + onPlate)) << berries.name();
+        EXPECT_TRUE(catalogue().getSprite(table7CakeFruit, 6).name().ends_with("cake_berries.svg" + inBubble));
+    }
+}
+
+TEST_F(Parlour, EachFinerWaferOrCakeShowsOnItsToppingsInTheOrderBubble) {
+    startShift(7, 190, {{"T7_A2"}});
+    // Three levels of its own for each level of the dish: a finer dish changes the topping at every level of its own.
+    expectEachFinerIconToShow({"table7FlowerChocolateSprite", "table7BananaSprite", "table7ChocolateWaferSprite",
+                               "table7IceCreamCakeSprite", "table7FruitCakeSprite", "table7ChocolateCakeSprite"},
+                              9, 3);
 }
 
 TEST_F(Parlour, AGlassOfMilkIsServedOnceAndFilledAgain) {
