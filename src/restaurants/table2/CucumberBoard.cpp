@@ -23,12 +23,12 @@ void CucumberBoard::describe(Schema<CucumberBoard>& schema) {
 
 void CucumberBoard::upgradeItems() {
     cucumberPlate->DoActiveItems();
-    AdOns::upgradeItems();
+    DishAddOn::upgradeItems();
 }
 
 void CucumberBoard::onTap() {
     if (readyToserveItemHolder) {
-        AdOns::onTap();
+        DishAddOn::onTap();
         return;
     }
     hideHint(HintOff::always);

@@ -2,11 +2,11 @@
 // one of the tray's places until a tap sends it to an octopus.
 #pragma once
 
-#include "shift/kitchen/AdOns.h"
+#include "restaurants/table2/DishAddOn.h"
 
 namespace marvoni {
 
-class CucumberBoard : public AdOns {
+class CucumberBoard : public DishAddOn {
 public:
     Ref<KitchenObject> cucumberPlate;
     /// A slice's pictures by upgrade level.

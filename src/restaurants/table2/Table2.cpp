@@ -1,6 +1,7 @@
 #include "restaurants/table2/Table2.h"
 
 #include "restaurants/table2/CucumberBoard.h"
+#include "restaurants/table2/DishAddOn.h"
 #include "restaurants/table2/VegetablePress.h"
 #include "shift/kitchen/KitchenRows.h"
 #include "shift/kitchen/PouringJug.h"
@@ -13,7 +14,7 @@ namespace {
 void addOctopus(KitchenRows& rows) {
     rows.cookingItem({.name = "Table2_Octopus", .upgradeKey = upgradeTable2Octopus, .price = PRICE_OF_TABLE_2_OCTOPUS, .ingredient = table2Octopus});
     rows.addOn<CucumberBoard>({.name = "Table2_Salad_Cucumber", .upgradeKey = upgradeTable2SaladCucumber, .price = PRICE_OF_TABLE_2_SALAD_CUCUMBER, .ingredient = table2Cucumber, .unlockDisplay = true, .dishKey = upgradeTable2Octopus});
-    rows.addOn({.name = "Table2_Salad_Onion", .upgradeKey = upgradeTable2SaladOnion, .price = PRICE_OF_TABLE_2_SALAD_ONION, .ingredient = table2Onion, .unlockDisplay = true, .dishKey = upgradeTable2Octopus});
+    rows.addOn<DishAddOn>({.name = "Table2_Salad_Onion", .upgradeKey = upgradeTable2SaladOnion, .price = PRICE_OF_TABLE_2_SALAD_ONION, .ingredient = table2Onion, .unlockDisplay = true, .dishKey = upgradeTable2Octopus});
     rows.group("Table2_Cucumber_Plate", "KitchenObject");
     rows.holder({.name = "Table2_CucumberPlace", .takes = {"Table2_Salad_Cucumber"}});
 
@@ -28,8 +29,8 @@ void addOctopus(KitchenRows& rows) {
 
 void addLobster(KitchenRows& rows) {
     rows.cookingItem({.name = "Table2_Lobster", .upgradeKey = upgradeTable2Lobster, .price = PRICE_OF_TABLE_2_LOBSTER, .ingredient = table2Lobster});
-    rows.addOn({.name = "Table2_Sauce_White", .upgradeKey = upgradeTable2SauceWhite, .price = PRICE_OF_TABLE_2_SAUCE_WHITE, .ingredient = table2SauceWhite, .unlockDisplay = true, .dishKey = upgradeTable2Lobster});
-    rows.addOn({.name = "Table2_Pasta", .upgradeKey = upgradeTable2Pata, .price = PRICE_OF_TABLE_2_PASTA, .ingredient = table2Pasta, .unlockDisplay = true, .dishKey = upgradeTable2Lobster});
+    rows.addOn<DishAddOn>({.name = "Table2_Sauce_White", .upgradeKey = upgradeTable2SauceWhite, .price = PRICE_OF_TABLE_2_SAUCE_WHITE, .ingredient = table2SauceWhite, .unlockDisplay = true, .dishKey = upgradeTable2Lobster});
+    rows.addOn<DishAddOn>({.name = "Table2_Pasta", .upgradeKey = upgradeTable2Pata, .price = PRICE_OF_TABLE_2_PASTA, .ingredient = table2Pasta, .unlockDisplay = true, .dishKey = upgradeTable2Lobster});
 
     rows.stove({.name = "Table2_LobsterStove", .takes = {"Table2_Lobster"}, .unlockKey = unlockTable2LobsterStoves,
                 .cookTime = TIMER_OF_COOKING_TABLE_2_LOBSTER_STOVE, .burnTime = TIMER_OF_BURNING_TABLE_2_LOBSTER_STOVE,
@@ -56,7 +57,8 @@ void addJuice(KitchenRows& rows) {
 } // namespace
 
 void registerTable2(Registry& registry) {
-    registry.add<CucumberBoard, AdOns>("CucumberBoard");
+    registry.add<DishAddOn, AdOns>("Table2_AdOns");
+    registry.add<CucumberBoard, DishAddOn>("CucumberBoard");
     registry.add<VegetablePress, AnimatedMaker>("VegetablePress");
 
     KitchenRows rows(registry, "Table2");
