@@ -72,6 +72,12 @@ TEST_F(Stall, AToppingLiesOverOrUnderTheOthersByWhenItCame) {
     player.wait(8);
     player.tap(inHolder("Egg holder 1"));
     EXPECT_EQ(layersOf(plate("Noodle bowl 1")), (Keys{"noodles", "chicken", "corn", "egg"}));
+
+    // On a boat each goes to its own place among what is there: a red sauce after a green one lies over it.
+    cook("Table5 Takoyaki", "Takoyaki fryer 1");
+    for (const char* topping : {"Table5 Green Sauce", "Table5 Red Sauce", "Table5 Green Laver"})
+        player.tap(topping);
+    EXPECT_EQ(layersOf(plate("Takoyaki boat 1")), (Keys{"takoyaki", "laver", "green_sauce", "red_sauce"}));
 }
 
 TEST_F(Stall, AnEggThatNoBowlTakesStaysInItsCup) {

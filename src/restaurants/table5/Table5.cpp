@@ -75,11 +75,12 @@ void addTakoyaki(KitchenRows& rows) {
     rows.stove({.name = "Table5_TakoyakiFryer", .takes = {"Table5_Takoyaki"}, .unlockKey = unlockTable5TakoyakiFryer,
                 .cookTime = TIMER_OF_COOKING_TABLE_5_TAKOYAKI_FRYER, .burnTime = TIMER_OF_BURNING_TABLE_5_TAKOYAKI_FRYER,
                 .noBurnLevel = 1, .hints = afterFirstTap(hints, table5TakoyakiClickToturial), .startSounds = {}});
+    // A topping takes its own place among what lies on the boat as it arrives: a red sauce after a green one lies over it.
     rows.plate({.name = "Table5_TakoyakiPlate", .unlockKey = unlockTable5TakoyakiPlates, .ingredient = table5TakoyakiPlate, .hintOff = table5TakoyakiPlateClickToturial, .routes = {
         {.items = {"Table5_Takoyaki"}, .hints = hints},
-        {.items = {"Table5_GreenLever"}, .slot = 1, .hints = hints},
-        {.items = {"Table5_RedSauce"}, .slot = 2, .hints = hints},
-        {.items = {"Table5_GreenSauce"}, .slot = 3, .hints = hints}}});
+        {.items = {"Table5_GreenLever"}, .slot = 1, .hints = hints, .arrivalIndex = 1},
+        {.items = {"Table5_RedSauce"}, .slot = 2, .hints = hints, .arrivalIndex = 2},
+        {.items = {"Table5_GreenSauce"}, .slot = 3, .hints = hints, .arrivalIndex = 3}}});
 }
 
 void addJuice(KitchenRows& rows) {
