@@ -5,6 +5,7 @@
 #include "core/GameEconomy.h"
 #include "core/SoundManager.h"
 #include "engine/Faults.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/effects/Animator.h"
 #include "engine/objects/Schema.h"
@@ -30,6 +31,9 @@ namespace {
 
 constexpr float secondsToFirstCustomer = 3;
 constexpr float secondsBetweenFirstCustomers[] = {5, 7, 9};
+/// Longer than any dish takes between two of its hints, at any upgrade level.
+constexpr float secondsWithoutHintBeforeLettingGo = 30;
+constexpr float strandedCheckSeconds = 0.5f;
 
 template <class Levels>
 bool lists(const Levels& levels, int level) {
@@ -61,6 +65,7 @@ void Table::describe(Schema<Table>& schema) {
         .state("isUnlockItemTutorial", &Table::isUnlockItemTutorial)
         .state("isFirstLevelTutorial", &Table::isFirstLevelTutorial)
         .state("isFourCustomersSent", &Table::isFourCustomersSent)
+        .state("isLeadingBeginner", &Table::isLeadingBeginner)
         .state("doubleCoinsOn", &Table::doubleCoinsOn)
         .action("stopGame", &Table::stopGame)
         .action("resumeGame", &Table::resumeGame);
@@ -114,6 +119,37 @@ void Table::doOffClicksOfObjectsForTutorial() {
     if ((isFirstShift || isUnlockItemTutorial) && saved().getInt(key) == 0) {
         saved().setInt(key, 1);
         Tutorial::setSlotsTappable(false);
+        isLeadingBeginner = true;
+        Tutorial::leadBeginner(true);
+        start(letGoWhenStranded());
+    }
+}
+
+Routine Table::letGoWhenStranded() {
+    float secondsWithoutHint = 0;
+    while (isLeadingBeginner && !hasEnded) {
+        co_await wait(strandedCheckSeconds);
+        const auto& tutorial = Tutorial::instance;
+        const bool isHintUp = Tutorial::isShowingHint() && tutorial->pointedAt;
+        if (isHintUp && !tutorial->pointedAt->isShown())
+            break;
+        secondsWithoutHint = isHintUp ? 0 : secondsWithoutHint + strandedCheckSeconds;
+        if (secondsWithoutHint >= secondsWithoutHintBeforeLettingGo)
+            break;
+    }
+    if (isLeadingBeginner && !hasEnded)
+        letGo();
+}
+
+void Table::letGo() {
+    logWarning("The guide lets go: its chain waits for something that is gone");
+    isLeadingBeginner = false;
+    Tutorial::leadBeginner(false);
+    Tutorial::offTutorial();
+    Tutorial::setSlotsTappable(true);
+    if (!isFourCustomersSent) {
+        isUnlockItemTutorial = isFirstLevelTutorial = false;
+        startSendCustomers();
     }
 }
 
@@ -124,6 +160,8 @@ Routine Table::startTutorial() {
 
 Routine Table::startSendingCustomer() {
     Tutorial::setSlotsTappable(true);
+    isLeadingBeginner = false;
+    Tutorial::leadBeginner(false);
     co_await wait(secondsToFirstCustomer);
     isFourCustomersSent = true;
     uiManager->runClock();

@@ -51,6 +51,8 @@ public:
     bool isFirstLevelTutorial = false;
     /// The regular schedule has begun.
     bool isFourCustomersSent = false;
+    /// The hand leads a beginner through the guided customers' dishes, which meanwhile never burn.
+    bool isLeadingBeginner = false;
     bool doubleCoinsOn = false;
 
     /// Whether customers wait for ever and their orders go to the tutorial.
@@ -83,6 +85,9 @@ private:
     void doOffClicksOfObjectsForTutorial();
     void activeInstantCookBoost();
     Routine startTutorial();
+    /// Should a chain ever wait for something that is gone, the guide lets go rather than hold the shift for ever.
+    Routine letGoWhenStranded();
+    void letGo();
     Routine playAdAnimation();
 
     Routine startSendingCustomer() override;

@@ -34,7 +34,7 @@ float handAngleAt(Vec2 point) {
 } // namespace
 
 void Tutorial::sendIDForTutorial(const std::string& id) {
-    if (!instance)
+    if (!instance || !instance->mayMoveOn())
         return;
     for (const TutorialStep& step : tutorialSteps(economy().gpNumber)) {
         if (step.id != id || economy().getPreffrenceValue(step.flag.key()) != 0)
@@ -56,7 +56,17 @@ void Tutorial::typeWordOnDialogueOfCharacter(const std::string& text, int positi
         instance->showHint(text, slots[positionOfBg]);
 }
 
+bool Tutorial::mayMoveOn() const {
+    if (!leadsBeginner)
+        return true;
+    if (isInTap)
+        return tapAnswers;
+    return !awaitsAnswer;
+}
+
 void Tutorial::showHint(const std::string& text, Ref<Object> slot) {
+    awaitsAnswer = leadsBeginner;
+    tapAnswers = false;
     setTappable(slot, true);
     bgForTutorial->setPosition(slot->position());
     MoveHandOnPositionAndClick(slot);
@@ -119,6 +129,9 @@ void Tutorial::offTutorial() {
     if (!instance)
         return;
     Tutorial& tutorial = *instance;
+    if (tutorial.leadsBeginner && tutorial.awaitsAnswer && tutorial.isInTap && !tutorial.tapAnswers)
+        return;
+    tutorial.awaitsAnswer = false;
     tutorial.bgForTutorial->hide();
     killAnimations(tutorial.hand);
     tutorial.hand->hide();
@@ -139,16 +152,50 @@ void Tutorial::setSlotsTappable(bool tappable) {
         setTappable(slot, tappable);
 }
 
+void Tutorial::leadBeginner(bool leading) {
+    if (!instance)
+        return;
+    instance->leadsBeginner = leading;
+    if (!leading)
+        instance->awaitsAnswer = false;
+}
+
+bool Tutorial::isLeadingBeginner() {
+    return instance && instance->leadsBeginner;
+}
+
+void Tutorial::beforeTap(Object& handler) {
+    const Ref<Object> tapped = &handler;
+    isInTap = true;
+    // What lies where the hand points counts as its thing too: a copy is often drawn over the slot that it came from.
+    tapAnswers = pointedAt && (tapped->isWithin(pointedAt) || pointedAt->isWithin(tapped) ||
+                               Input::handlerAt(pointedAt->position()) == tapped);
+}
+
+// A tap on what the hand points at answers its hint, even where the hint stays up until the next one comes.
+void Tutorial::afterTap() {
+    if (tapAnswers)
+        awaitsAnswer = false;
+    isInTap = tapAnswers = false;
+}
+
 void Tutorial::clickOnOnButton(Ref<Object> objectToOff) {
     sounds().buttonSound();
     objectToOff->hide();
 }
 
 void Tutorial::onCreate() {
-    if (instance)
+    if (instance) {
         destroy();
-    else
-        instance = this;
+        return;
+    }
+    instance = this;
+    Input::witness = this;
+}
+
+void Tutorial::onDestroy() {
+    if (Input::witness == this)
+        Input::witness = nullptr;
 }
 
 int Tutorial::startOrder() const {
@@ -163,6 +210,7 @@ void Tutorial::describe(Schema<Tutorial>& schema) {
     schema.field("dialogueBarPositions", &Tutorial::dialogueBarPositions);
     schema.field("textOfCharecter", &Tutorial::textOfCharecter);
     schema.state("pointedAt", &Tutorial::pointedAt);
+    schema.state("awaitsAnswer", &Tutorial::awaitsAnswer);
     schema.action("clickOnOnButton", &Tutorial::clickOnOnButton);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/objects/Component.h"
+#include "engine/widgets/Input.h"
 
 #include <array>
 
@@ -11,7 +12,7 @@ namespace marvoni {
 
 class Text;
 
-class Tutorial : public Component {
+class Tutorial : public Component, public TapWitness {
 public:
     static inline Ref<Tutorial> instance;
 
@@ -40,14 +41,32 @@ public:
     static bool isShowingHint();
     /// A guided shift starts with every slot switched off, and its hints switch them on one by one.
     static void setSlotsTappable(bool tappable);
+    /// While the tutorial leads a beginner, a dish's chain moves on only as the beginner follows the hand: a hint stays
+    /// until its own thing has been tapped, and a tap elsewhere neither puts it away nor brings the next one.
+    static void leadBeginner(bool leading);
+    static bool isLeadingBeginner();
+
+    /// A hint of the chain is up, and its thing has not been tapped yet.
+    bool awaitsAnswer = false;
 
     void clickOnOnButton(Ref<Object> objectToOff);
 
     void onCreate() override;
+    void onDestroy() override;
+    void beforeTap(Object& handler) override;
+    void afterTap() override;
     int startOrder() const override;
     static void describe(Schema<Tutorial>& schema);
 
 private:
+    /// Whether a chain may show its next hint now.
+    bool mayMoveOn() const;
+
+    bool leadsBeginner = false;
+    bool isInTap = false;
+    /// The tap going on is on what the hand points at, and has not brought a hint yet.
+    bool tapAnswers = false;
+
     void showHint(const std::string& text, Ref<Object> slot);
     void putHandOn(Ref<Node> target);
     Routine startClicking1();

@@ -6,6 +6,7 @@
 #include "shift/Table.h"
 #include "tutorial/Chains.h"
 #include "tutorial/Tutorial.h"
+#include "engine/widgets/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -16,27 +17,38 @@ struct Beginner {
     float secondsToReact;
     /// Of the cards that are open by then.
     int upgradeLevel;
+    /// Taps the thing of the hint before once more, now and then, before doing as the new hint says.
+    bool tapsAgain = false;
 };
 
 class GuidedLevels : public testing::TestWithParam<int> {
 protected:
     /// Taps only where the hand points, until that many customers have paid.
-    void followTheHand(Ref<Table> table, int customers, float secondsToReact) {
+    void followTheHand(Ref<Table> table, int customers, const Beginner& beginner) {
         const Tutorial& tutorial = *Tutorial::instance;
         int coins = 0;
         const auto hasPaid = [&] { return table->currentCoins > coins; };
+        Ref<Object> tappedBefore;
         for (int taps = 0; customers > 0; ++taps) {
             ASSERT_LT(taps, 25) << "the hand leads nowhere";
-            ASSERT_TRUE(player.waitUntil([&] { return tutorial.pointedAt || hasPaid(); })) << "no hint comes";
+            ASSERT_TRUE(player.waitUntil([&] { return tutorial.pointedAt || hasPaid(); }, 60)) << "no hint comes";
             if (hasPaid()) {
                 coins = table->currentCoins;
                 --customers;
                 continue;
             }
             const auto slot = tutorial.pointedAt;
-            player.wait(secondsToReact);
+            player.wait(beginner.secondsToReact);
             ASSERT_EQ(tutorial.pointedAt, slot) << "the hand did not wait on " << slot->path();
+            if (beginner.tapsAgain && taps % 2 == 1 && tappedBefore && tappedBefore != slot && Player::canTap(tappedBefore)) {
+                player.tap(tappedBefore);
+                player.wait(1);
+                ASSERT_EQ(tutorial.pointedAt, slot) << "a tap on " << tappedBefore->path() << " took the hand away from "
+                                                    << slot->path();
+            }
+            if (getenv("GUIDE_TRACE")) { auto h = Player::handlerAt(slot->position()); printf("%.1f tap %s [%s] -> %s awaits %d\n", beginner.secondsToReact, slot->path().c_str(), tutorial.textOfCharecter->text.c_str(), h ? h->path().c_str() : "-", tutorial.awaitsAnswer); }
             player.tap(slot->position());
+            tappedBefore = slot;
         }
     }
 
@@ -45,14 +57,18 @@ protected:
 
 TEST_P(GuidedLevels, TheHandAloneLeadsToEachNewDishAndShowsEveryHintOnTheWay) {
     const LevelPlan& plan = planOfRestaurant(GetParam());
-    for (const auto [secondsToReact, upgradeLevel] : {Beginner{0.5f, 0}, {3, 0}, {1.5f, 2}, {0.1f, 0}, {0.1f, 2}}) {
-        SCOPED_TRACE(testing::Message() << secondsToReact << " s to react, upgrade level " << upgradeLevel);
+    const Beginner beginners[] = {{0.5f, 0}, {3, 0},  {1.5f, 2}, {0.1f, 0}, {0.1f, 2},      {5, 0},
+                                  {5, 2},    {8, 0},  {8, 2},    {15, 0},   {15, 2},        {2, 0, true},
+                                  {6, 2, true}};
+    for (const Beginner& beginner : beginners) {
+        SCOPED_TRACE(testing::Message() << beginner.secondsToReact << " s to react, upgrade level " << beginner.upgradeLevel
+                                        << (beginner.tapsAgain ? ", tapping things again" : ""));
         player.startOver();
         const auto play = [&](int level, int customers) {
             SCOPED_TRACE(testing::Message() << "level " << level);
             player.bootServices();
-            upgradeEverything(player, plan.restaurant, upgradeLevel, level - 1);
-            followTheHand(openShift(player, {level, 1, plan.isEvent}), customers, secondsToReact);
+            upgradeEverything(player, plan.restaurant, beginner.upgradeLevel, level - 1);
+            followTheHand(openShift(player, {level, 1, plan.isEvent}), customers, beginner);
         };
         play(plan.first, static_cast<int>(plan.starts.size()));
         const auto guidedLevels = findFirst<Table>()->unlockItemTutorialLevels;

@@ -146,6 +146,9 @@ void Input::end(const Touch& touch) {
 }
 
 void Input::tap(Object& handler) {
+    TapWitness* const watching = witness;
+    if (watching)
+        watching->beforeTap(handler);
     for (const auto component : componentsOf(&handler)) {
         if (!component || !handlesTaps(component.get()))
             continue;
@@ -153,6 +156,8 @@ void Input::tap(Object& handler) {
             setFocus(component);
         guarded(component.get(), [&] { component->onTap(); });
     }
+    if (watching && watching == witness)
+        watching->afterTap();
 }
 
 void Input::wheel(Vec2 point, float notches) {

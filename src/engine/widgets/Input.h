@@ -6,8 +6,20 @@
 
 namespace marvoni {
 
+/// Told of every tap, before and after the handler has it: the guide must know which taps follow its hand.
+class TapWitness {
+public:
+    virtual void beforeTap(Object& handler) = 0;
+    virtual void afterTap() = 0;
+
+protected:
+    ~TapWitness() = default;
+};
+
 class Input {
 public:
+    static inline TapWitness* witness = nullptr;
+
     /// `finger` tells several touches apart; the mouse is one more.
     void press(long finger, Vec2 point);
     void move(long finger, Vec2 point);

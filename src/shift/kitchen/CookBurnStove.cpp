@@ -97,8 +97,14 @@ Routine CookBurnStove::cook() {
     sounds().itemCookSound();
 }
 
+// What the hand leads a beginner through waits on the stove unburnt, however long the hint takes to read.
 Routine CookBurnStove::burn() {
     if (isTutorialLevel || noBurnMode)
+        co_return;
+    const Ref<CookingItem> item = itemOnStove;
+    if (table->isLeadingBeginner)
+        co_await waitUntil([this, item] { return !table->isLeadingBeginner || itemOnStove != item; });
+    if (!item || itemOnStove != item || noBurnMode)
         co_return;
     co_await timer->countBurning(timeOfStoveForBurn);
     co_await scaleTo(timer, TimerBubble::startScale, TimerBubble::lingerTime);
