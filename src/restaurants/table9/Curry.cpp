@@ -2,9 +2,15 @@
 
 #include "engine/objects/Schema.h"
 #include "engine/widgets/Image.h"
+#include "shift/Table.h"
+#include "shift/kitchen/PlateManager.h"
 #include "shift/kitchen/UpgradeLook.h"
 
 namespace marvoni {
+namespace {
+/// Where the curry is taught, its cooked look is pointed at once it is done and a plate of rice can take it.
+const Hints cookedCurryHints = {{51, "T9_B2"}};
+} // namespace
 
 void Curry::describe(Schema<Curry>& schema) {
     schema.link("curryMaker", &Curry::curryMaker)
@@ -52,7 +58,16 @@ void CurryMaker::GetCurryForCooking(Ref<Curry> portion) {
         endWork();
         portion->isCooked = true;
         portion->setTakesTaps(true);
+        startChain(pointAtCookedCurry(portion));
     });
+}
+
+// The rice and the curry cook side by side, and whichever is done last brings the hint.
+Routine CurryMaker::pointAtCookedCurry(Ref<Curry> portion) {
+    const auto isGone = [this, portion] { return !portion || itemInMaker != portion; };
+    co_await waitUntil([this, portion, isGone] { return isGone() || table->plateManager->plateFor(*portion); });
+    if (!isGone())
+        sendHint(cookedCurryHints);
 }
 
 void CurryMaker::FreeCurryMaker() {

@@ -36,6 +36,9 @@ public:
     void FreeCurryMaker();
 
     static void describe(Schema<CurryMaker>& schema);
+
+private:
+    Routine pointAtCookedCurry(Ref<Curry> portion);
 };
 
 } // namespace marvoni
