@@ -116,13 +116,22 @@ void Table::unlockItems() {
 void Table::doOffClicksOfObjectsForTutorial() {
     const bool isFirstShift = subLevelNumber == 0 && lists(levelNumberForTutorial, levelNumber);
     const std::string key = tutorialLevel1Status + levelNumber;
-    if ((isFirstShift || isUnlockItemTutorial) && saved().getInt(key) == 0) {
+    const bool isFirstPlay = saved().getInt(key) == 0;
+    if ((isFirstShift || isUnlockItemTutorial) && isFirstPlay) {
         saved().setInt(key, 1);
         Tutorial::setSlotsTappable(false);
-        isLeadingBeginner = true;
-        Tutorial::leadBeginner(true);
-        start(letGoWhenStranded());
+        leadBeginner();
+    } else if (isFirstLevelTutorial && isFirstPlay) {
+        // A first level whose kitchen stays open to taps still leads its beginner, once.
+        saved().setInt(key, 1);
+        leadBeginner();
     }
+}
+
+void Table::leadBeginner() {
+    isLeadingBeginner = true;
+    Tutorial::leadBeginner(true);
+    start(letGoWhenStranded());
 }
 
 Routine Table::letGoWhenStranded() {

@@ -86,6 +86,7 @@ private:
     void activeInstantCookBoost();
     Routine startTutorial();
     /// Should a chain ever wait for something that is gone, the guide lets go rather than hold the shift for ever.
+    void leadBeginner();
     Routine letGoWhenStranded();
     void letGo();
     Routine playAdAnimation();

@@ -46,7 +46,7 @@ protected:
                 ASSERT_EQ(tutorial.pointedAt, slot) << "a tap on " << tappedBefore->path() << " took the hand away from "
                                                     << slot->path();
             }
-            if (getenv("GUIDE_TRACE")) { auto h = Player::handlerAt(slot->position()); printf("%.1f tap %s [%s] -> %s awaits %d\n", beginner.secondsToReact, slot->path().c_str(), tutorial.textOfCharecter->text.c_str(), h ? h->path().c_str() : "-", tutorial.awaitsAnswer); }
+            if (getenv("GUIDE_TRACE")) { auto h = Player::handlerAt(slot->position()); printf("%.1f tap %s [%s] -> %s awaits %d leads %d level %d\n", beginner.secondsToReact, slot->path().c_str(), tutorial.textOfCharecter->text.c_str(), h ? h->path().c_str() : "-", tutorial.awaitsAnswer, table->isLeadingBeginner, table->levelNumber); }
             player.tap(slot->position());
             tappedBefore = slot;
         }
