@@ -138,10 +138,8 @@ Routine Table::letGoWhenStranded() {
     float secondsWithoutHint = 0;
     while (isLeadingBeginner && !hasEnded) {
         co_await wait(strandedCheckSeconds);
-        const auto& tutorial = Tutorial::instance;
-        const bool isHintUp = Tutorial::isShowingHint() && tutorial->pointedAt;
-        if (isHintUp && !tutorial->pointedAt->isShown())
-            break;
+        // A hint may point at a hidden template, where its copy stands in for it.
+        const bool isHintUp = Tutorial::isShowingHint() && Tutorial::instance->pointedAt;
         secondsWithoutHint = isHintUp ? 0 : secondsWithoutHint + strandedCheckSeconds;
         if (secondsWithoutHint >= secondsWithoutHintBeforeLettingGo)
             break;

@@ -1,12 +1,15 @@
 // The automatic player finds its own way when a hint is wrong. A beginner does not.
 #include "core/GameConstants.h"
 #include "core/LevelDefinition.h"
+#include "engine/widgets/Image.h"
 #include "levels/LevelPlan.h"
 #include "playtest/Shifts.h"
 #include "shift/Table.h"
+#include "shift/hud/TimerOrCustomer.h"
+#include "shift/kitchen/CookingItem.h"
+#include "shift/screens/UiMAnager.h"
 #include "tutorial/Chains.h"
 #include "tutorial/Tutorial.h"
-#include "engine/widgets/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +31,7 @@ protected:
         const Tutorial& tutorial = *Tutorial::instance;
         int coins = 0;
         const auto hasPaid = [&] { return table->currentCoins > coins; };
-        Ref<Object> tappedBefore;
+        std::vector<Ref<Object>> tappedBefore;
         for (int taps = 0; customers > 0; ++taps) {
             ASSERT_LT(taps, 25) << "the hand leads nowhere";
             ASSERT_TRUE(player.waitUntil([&] { return tutorial.pointedAt || hasPaid(); }, 60)) << "no hint comes";
@@ -40,15 +43,19 @@ protected:
             const auto slot = tutorial.pointedAt;
             player.wait(beginner.secondsToReact);
             ASSERT_EQ(tutorial.pointedAt, slot) << "the hand did not wait on " << slot->path();
-            if (beginner.tapsAgain && taps % 2 == 1 && tappedBefore && tappedBefore != slot && Player::canTap(tappedBefore)) {
-                player.tap(tappedBefore);
+            // The raw item or the machine of the last two hints, once more.
+            for (int back = 1; beginner.tapsAgain && taps % 2 == 1 && back <= 2 && back <= std::ssize(tappedBefore);
+                 ++back) {
+                const auto again = tappedBefore.end()[-back];
+                if (again == slot || !Player::canTap(again))
+                    continue;
+                player.tap(again);
                 player.wait(1);
-                ASSERT_EQ(tutorial.pointedAt, slot) << "a tap on " << tappedBefore->path() << " took the hand away from "
-                                                    << slot->path();
+                ASSERT_EQ(tutorial.pointedAt, slot)
+                    << "a tap on " << again->path() << " took the hand away from " << slot->path();
             }
-            if (getenv("GUIDE_TRACE")) { auto h = Player::handlerAt(slot->position()); printf("%.1f tap %s [%s] -> %s awaits %d leads %d level %d\n", beginner.secondsToReact, slot->path().c_str(), tutorial.textOfCharecter->text.c_str(), h ? h->path().c_str() : "-", tutorial.awaitsAnswer, table->isLeadingBeginner, table->levelNumber); }
             player.tap(slot->position());
-            tappedBefore = slot;
+            tappedBefore.push_back(slot);
         }
     }
 
@@ -57,11 +64,11 @@ protected:
 
 TEST_P(GuidedLevels, TheHandAloneLeadsToEachNewDishAndShowsEveryHintOnTheWay) {
     const LevelPlan& plan = planOfRestaurant(GetParam());
-    const Beginner beginners[] = {{0.5f, 0}, {3, 0},  {1.5f, 2}, {0.1f, 0}, {0.1f, 2},      {5, 0},
-                                  {5, 2},    {8, 0},  {8, 2},    {15, 0},   {15, 2},        {2, 0, true},
-                                  {6, 2, true}};
+    const Beginner beginners[] = {{0.5f, 0}, {3, 0}, {1.5f, 2}, {0.1f, 0}, {0.1f, 2}, {4, 2},       {5, 0},      {5, 2},
+                                  {7, 0},    {8, 0}, {8, 2},    {15, 0},   {15, 2},   {2, 0, true}, {6, 2, true}};
     for (const Beginner& beginner : beginners) {
-        SCOPED_TRACE(testing::Message() << beginner.secondsToReact << " s to react, upgrade level " << beginner.upgradeLevel
+        SCOPED_TRACE(testing::Message() << beginner.secondsToReact << " s to react, upgrade level "
+                                        << beginner.upgradeLevel
                                         << (beginner.tapsAgain ? ", tapping things again" : ""));
         player.startOver();
         const auto play = [&](int level, int customers) {
@@ -82,6 +89,56 @@ TEST_P(GuidedLevels, TheHandAloneLeadsToEachNewDishAndShowsEveryHintOnTheWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurant, GuidedLevels, testing::Range(1, 15), testing::PrintToStringParamName());
+
+/// The grill's level that brings the cucumber, whose first job is guided and has a clock.
+constexpr ShiftId cucumberLesson{3};
+
+Ref<CookingItem> steakOnTheStove(Player& player) {
+    for (const auto item : player.find<CookingItem>())
+        if (item->occupiesStove)
+            return item;
+    return nullptr;
+}
+
+TEST(GuidedShift, WhatTheHandLeadsWaitsUnburntForASlowReaderButBurnsInAShiftThatIsNotLed) {
+    for (const int level : {cucumberLesson.level, 2}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        const bool isLed = level == cucumberLesson.level;
+        Player player;
+        const auto table = openShift(player, {level});
+        ASSERT_TRUE(player.waitUntil([&] { return player.canTap(player.object("Table1 Steak")); }));
+        player.tap(player.object("Table1 Steak"));
+        ASSERT_TRUE(steakOnTheStove(player));
+        player.wait(60);
+        EXPECT_EQ(table->isLeadingBeginner, isLed);
+        EXPECT_NE(steakOnTheStove(player)->isBurnt, isLed);
+    }
+}
+
+TEST(GuidedShift, AChainThatWaitsForSomethingGoneLetsTheBeginnerGo) {
+    Player player;
+    const auto table = openShift(player, cucumberLesson);
+    const Tutorial& tutorial = *Tutorial::instance;
+    ASSERT_TRUE(player.waitUntil([&] { return bool(tutorial.pointedAt); }));
+    // The rest of the chain was shown before, in a shift that never ended: nothing will point at the cucumber.
+    for (const TutorialStep& step : tutorialSteps(0))
+        if (step.id == "T1_A2" && !player.save().has(step.flag.key()))
+            player.save().setInt(step.flag.key(), 1);
+    player.tap(tutorial.pointedAt);
+    player.wait(20);
+    ASSERT_TRUE(table->isLeadingBeginner) << "it let go while the steak was still cooking";
+    EXPECT_FALSE(table->uiManager->timerOrCustomer->isTimeRunning);
+
+    player.wait(20);
+    EXPECT_FALSE(table->isLeadingBeginner);
+    EXPECT_FALSE(tutorial.pointedAt);
+    EXPECT_TRUE(table->uiManager->timerOrCustomer->isTimeRunning);
+    for (const auto slot : tutorial.objectsForTutorial) {
+        if (slot && slot->image()) {
+            EXPECT_TRUE(slot->image()->takesTaps) << slot->path();
+        }
+    }
+}
 
 TEST(SideTargets, EachIsExplainedByItsIconInTheFirstRestaurantUntilTheCookingStarts) {
     Player player;
