@@ -10,6 +10,8 @@
 #include "engine/widgets/Text.h"
 #include "tutorial/Chains.h"
 
+#include <algorithm>
+
 namespace marvoni {
 namespace {
 
@@ -34,7 +36,7 @@ float handAngleAt(Vec2 point) {
 } // namespace
 
 void Tutorial::sendIDForTutorial(const std::string& id) {
-    if (!instance || !instance->mayMoveOn())
+    if (!instance || !instance->mayMoveOn(id))
         return;
     for (const TutorialStep& step : tutorialSteps(economy().gpNumber)) {
         if (step.id != id || economy().getPreffrenceValue(step.flag.key()) != 0)
@@ -42,6 +44,7 @@ void Tutorial::sendIDForTutorial(const std::string& id) {
         economy().setPreffrenceValue(step.flag.key(), step.storedValue);
         if (!step.logLine.empty())
             logInfo(step.logLine);
+        instance->shownId = id;
         typeWordOnDialogueOfCharacter(step.hint, step.slot);
         return;
     }
@@ -56,17 +59,20 @@ void Tutorial::typeWordOnDialogueOfCharacter(const std::string& text, int positi
         instance->showHint(text, slots[positionOfBg]);
 }
 
-bool Tutorial::mayMoveOn() const {
+// A tap moves a chain on by one hint at the most, and not at all when it is off the hand. Anything else, such as a
+// landing or a machine that is done, may not bring the same id again while its hint has not been answered.
+bool Tutorial::mayMoveOn(const std::string& id) const {
     if (!leadsBeginner)
         return true;
-    if (isInTap)
-        return tapAnswers;
-    return !awaitsAnswer;
+    if (isInTap && (tapIsOffHand || tapBroughtHint))
+        return false;
+    return isInTap || !awaitsAnswer || id != shownId;
 }
 
 void Tutorial::showHint(const std::string& text, Ref<Object> slot) {
     awaitsAnswer = leadsBeginner;
     tapAnswers = false;
+    tapBroughtHint = isInTap;
     setTappable(slot, true);
     bgForTutorial->setPosition(slot->position());
     MoveHandOnPositionAndClick(slot);
@@ -129,7 +135,7 @@ void Tutorial::offTutorial() {
     if (!instance)
         return;
     Tutorial& tutorial = *instance;
-    if (tutorial.leadsBeginner && tutorial.awaitsAnswer && tutorial.isInTap && !tutorial.tapAnswers)
+    if (tutorial.leadsBeginner && tutorial.awaitsAnswer && tutorial.isInTap && tutorial.tapIsOffHand)
         return;
     tutorial.awaitsAnswer = false;
     tutorial.bgForTutorial->hide();
@@ -170,13 +176,16 @@ void Tutorial::beforeTap(Object& handler) {
     // What lies where the hand points counts as its thing too: a copy is often drawn over the slot that it came from.
     tapAnswers = pointedAt && (tapped->isWithin(pointedAt) || pointedAt->isWithin(tapped) ||
                                Input::handlerAt(pointedAt->position()) == tapped);
+    // Off the hand means on the very thing that another hint pointed at: the raw item or the machine once more. What
+    // came out of it and moves the dish on, such as a copy in a holder, is not.
+    tapIsOffHand = !tapAnswers && std::ranges::find(objectsForTutorial, tapped) != objectsForTutorial.end();
 }
 
 // A tap on what the hand points at answers its hint, even where the hint stays up until the next one comes.
 void Tutorial::afterTap() {
     if (tapAnswers)
         awaitsAnswer = false;
-    isInTap = tapAnswers = false;
+    isInTap = tapAnswers = tapIsOffHand = tapBroughtHint = false;
 }
 
 void Tutorial::clickOnOnButton(Ref<Object> objectToOff) {

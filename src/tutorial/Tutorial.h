@@ -60,12 +60,16 @@ public:
 
 private:
     /// Whether a chain may show its next hint now.
-    bool mayMoveOn() const;
+    bool mayMoveOn(const std::string& id) const;
 
     bool leadsBeginner = false;
     bool isInTap = false;
     /// The tap going on is on what the hand points at, and has not brought a hint yet.
     bool tapAnswers = false;
+    bool tapIsOffHand = false;
+    bool tapBroughtHint = false;
+    /// The id whose hint awaits its answer: the same id again does not move the chain past it.
+    std::string shownId;
 
     void showHint(const std::string& text, Ref<Object> slot);
     void putHandOn(Ref<Node> target);
