@@ -40,8 +40,13 @@ long characterCount(const std::string& utf8) {
 bool isPlausibleAddress(const std::string& text) {
     if (text.size() > longestAddress || text.find('\0') != std::string::npos)
         return false;
+    // Before the @, words of letters, digits and the specials an address may hold unquoted, joined by single dots;
+    // after it, two or more labels of letters, digits and hyphens, the last of two letters or more. So no blank, comma,
+    // double quote or bracket, nothing that could make it more than one address.
+    const std::string word = "[[:alnum:]!#$%&'*+/=?^_`{|}~-]+";
+    const std::string pattern = '^' + word + "(\\." + word + ")*@([[:alnum:]-]+\\.)+[[:alpha:]]{2,}$";
     regex_t address;
-    regcomp(&address, R"(^[[:alnum:]_.-]+@[[:alnum:]_-]+(\.[[:alnum:]_]{2,3})+$)", REG_EXTENDED | REG_NOSUB);
+    regcomp(&address, pattern.c_str(), REG_EXTENDED | REG_NOSUB);
     const bool matches = regexec(&address, text.c_str(), 0, nullptr, 0) == 0;
     regfree(&address);
     return matches;

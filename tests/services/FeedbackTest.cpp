@@ -97,34 +97,57 @@ TEST_F(Feedback, OnlyACompleteFormWithAPlausibleAddressGoesOut) {
     player.tap("Send");
     EXPECT_EQ(lastAccepted(), "");
 
-    for (const char* address : {"a.b-c_d@my-place.org", "ann@example.co.uk"}) {
+    for (const char* address : {"a.b-c_d@my-place.org", "ann+games@mail.example.info"}) {
         fillIn(address, "Hello");
         player.tap("Send");
         EXPECT_EQ(lastAccepted(), address);
     }
-    for (const char* address : {"ann@example.info", "ann@a.mail.org", "ann@example", "a b@example.org", "a@b.org>"}) {
+    for (const char* address : {"ann@@example.org", "ann..b@example.org", "ann@example.o", "a b@example.org"}) {
         fillIn(address, "Hello");
         player.tap("Send");
-        EXPECT_EQ(field("Address")->text(), "ann@example.co.uk") << address;
+        EXPECT_EQ(field("Address")->text(), "ann+games@mail.example.info") << address;
     }
 }
 
-TEST(FeedbackAddress, IsMatchedWholeAndOnlyUpToTheLongestAddress) {
+TEST(FeedbackAddress, TakesTheUsualFormsWholeAndOnlyUpToTheLongestAddress) {
     const std::string local(254 - std::string("@example.org").size(), 'a');
-    const std::string accepted[] = {"ann@example.org", "a.b-c_d@my-place.org", "ann@example.co.uk",
+    const std::string accepted[] = {"ann@example.org",
+                                    "a.b-c_d@my-place.org",
+                                    "ann@example.co.uk",
+                                    "ann+games@example.org",
+                                    "ann@example.info",
+                                    "ann@example.online",
+                                    "ann@mail.example.org",
+                                    "o'neil.2@mail-1.example.org",
+                                    "a!#$%&'*/=?^`{|}~z@example.org",
                                     local + "@example.org"};
     for (const std::string& address : accepted)
         EXPECT_TRUE(isPlausibleAddress(address)) << address;
-    const std::string rejected[] = {"ann@example.org\n",
+    const std::string rejected[] = {"",
+                                    " ",
+                                    "ann@example.org ",
+                                    "ann smith@example.org",
+                                    "ann@example.org\n",
                                     "ann@example.org\r\n",
                                     "ann@example.org\nBcc: eve@example.org",
                                     std::string("ann@example.org\0.uk", 19),
                                     'a' + local + "@example.org",
-                                    "ann@example.org ",
+                                    "ann@@example.org",
+                                    "ann@bob@example.org",
+                                    "ann,bob@example.org",
                                     "<ann@example.org>",
-                                    "ann@example.info",
-                                    "ann@a.mail.org",
-                                    "ann@example"};
+                                    "\"ann\"@example.org",
+                                    ".ann@example.org",
+                                    "ann.@example.org",
+                                    "ann..b@example.org",
+                                    "ann@.example.org",
+                                    "ann@example..org",
+                                    "ann@example.org.",
+                                    "ann@my_place.org",
+                                    "ann@example.o",
+                                    "ann@127.0.0.1",
+                                    "ann@example",
+                                    "@example.org"};
     for (const std::string& address : rejected)
         EXPECT_FALSE(isPlausibleAddress(address)) << address;
 }

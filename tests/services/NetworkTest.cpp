@@ -7,6 +7,8 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <regex>
+#include <set>
 #include <sys/socket.h>
 
 namespace marvoni {
@@ -61,6 +63,36 @@ TEST(MailDelivery, AMessageArrivesWholeOverTls) {
     EXPECT_EQ(server.noted("mail"),
               "encrypted|game@example.org|support@example.org|game@example.org|ann@example.org|Praise|" + letter.body +
                   "\n");
+}
+
+TEST(MailDelivery, IsDatedInLocalTimeAndIdentifiedOnTheSendersDomain) {
+    setenv("TZ", "IST-5:30", 1);
+    tzset();
+    LoopbackServer server("smtp");
+    MailSettings noAddress = server.mailSettings();
+    noAddress.account = "game";
+    const std::time_t before = std::time(nullptr);
+    for (const MailSettings& settings : {server.mailSettings(), server.mailSettings(), noAddress})
+        EXPECT_EQ(errorOf(MailDelivery(settings, letter)), "");
+    const std::time_t after = std::time(nullptr);
+    unsetenv("TZ");
+    tzset();
+
+    // Each line: Date as it came|the moment it names|Message-ID as it came.
+    const std::string stamps = server.noted("stamps");
+    const std::regex stamp(R"((Mon|Tue|Wed|Thu|Fri|Sat|Sun), \d\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) )"
+                           R"(\d{4} \d\d:\d\d:\d\d \+0530\|(\d+)\|(<[^@<> ]+@([^<> ]+)>)\n)");
+    std::set<std::string> ids;
+    std::vector<std::string> domains;
+    for (auto line = std::sregex_iterator(stamps.begin(), stamps.end(), stamp); line != std::sregex_iterator();
+         ++line) {
+        EXPECT_GE(std::stoll((*line)[3]), before);
+        EXPECT_LE(std::stoll((*line)[3]), after);
+        ids.insert((*line)[4]);
+        domains.push_back((*line)[5]);
+    }
+    EXPECT_EQ(domains, (std::vector<std::string>{"example.org", "example.org", "127.0.0.1"})) << stamps;
+    EXPECT_EQ(ids.size(), 3u) << stamps;
 }
 
 TEST(MailDelivery, NoLoginGoesToAServerThatHasNotProvedItself) {

@@ -4,7 +4,8 @@ Prints its port, then serves until its standard input closes. DIRECTORY gets the
   http, https   serve DIRECTORY/www and note each path in DIRECTORY/requests. /cut/NAME breaks off halfway,
                 /slow/NAME stalls halfway and /redirect/ADDRESS redirects.
   smtp          offers STARTTLS; plain-smtp does not. Both note logins in DIRECTORY/logins and mail in DIRECTORY/mail:
-                encryption|envelope sender|envelope recipients|From|Reply-To|Subject|text.
+                encryption|envelope sender|envelope recipients|From|Reply-To|Subject|text, and each mail's
+                Date and Message-ID in DIRECTORY/stamps: Date|the moment it names, in seconds|Message-ID.
 """
 import asyncio
 import email
@@ -64,6 +65,24 @@ class Files(http.server.BaseHTTPRequestHandler):
         pass
 
 
+def stamp(message, name):
+    """The header as it came, or what is wrong with it."""
+    found = [value for key, value in message.raw_items() if key.lower() == name.lower()]
+    if len(found) != 1:
+        return f"{len(found)} of {name}"
+    return f"malformed {found[0]}" if message[name].defects else found[0]
+
+
+def moment(message):
+    """The moment that the Date names, in seconds, if it names the right day too."""
+    date = message["Date"]
+    if date is None or date.datetime is None:
+        return "no moment"
+    if not stamp(message, "Date").startswith(date.datetime.strftime("%a, ")):
+        return "the wrong day"
+    return str(int(date.datetime.timestamp()))
+
+
 class Mailbox:
     async def handle_DATA(self, server, session, envelope):
         message = email.message_from_bytes(envelope.content, policy=email.policy.default)
@@ -71,6 +90,7 @@ class Mailbox:
         headers = [message[name] or "" for name in ("From", "Reply-To", "Subject")]
         parts = [encrypted, envelope.mail_from, *envelope.rcpt_tos, *headers, message.get_body().get_content()]
         note("mail", "|".join(parts))
+        note("stamps", "|".join([stamp(message, "Date"), moment(message), stamp(message, "Message-ID")]))
         return "250 OK"
 
 

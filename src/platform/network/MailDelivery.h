@@ -24,7 +24,7 @@ struct MailSettings {
     static MailSettings fromEnvironment();
 };
 
-/// It goes out from the account of the settings, to their recipient.
+/// It goes out from the account of the settings, to their recipient, dated and with a Message-ID of its own.
 struct Mail {
     /// Where answers go: the address of whoever wrote it.
     std::string replyTo;
