@@ -96,6 +96,66 @@ TEST_F(Energy, AClockSetBackOrALostMomentCostsNothing) {
     }
 }
 
+TEST_F(Energy, AClockSetBackADayAndRightAgainRefillsNothing) {
+    openMapWith(0);
+    int refills = 0;
+    for (int trip = 0; trip < 5; ++trip) {
+        setTheClockBackADayAndRightAgain();
+        if (energy() > 0) {
+            ++refills;
+            player.quit();
+            set("TotalEnergyOfTheGame", 0);
+            openMap();
+        }
+    }
+    EXPECT_EQ(refills, 0);
+    EXPECT_TRUE(timer().starts_with("Time to Refill: 49:")) << timer();
+    player.away(10 * minute);
+    EXPECT_EQ(energy(), 1);
+}
+
+TEST_F(Energy, WhileTheClockLagsThePlayingCountsAndNothingCountsTwice) {
+    openMapWith(4);
+    player.away(-day);
+    player.wait(4 * minute);
+    player.quit();
+    player.away(minute);
+    openMap();
+    EXPECT_EQ(timer(), "Time to Refill: 6:0") << "the time away counts once the clock has caught up";
+
+    player.quit();
+    player.away(day + 2 * minute);
+    openMap();
+    EXPECT_EQ(timer(), "Time to Refill: 3:0") << "the clock is right again";
+    player.wait(3 * minute + 1);
+    EXPECT_EQ(energy(), 5);
+}
+
+TEST_F(Energy, AShiftLostWhileTheClockLagsKeepsTheMinutesPlayed) {
+    openMapWith(2);
+    player.away(-day);
+    player.wait(25 * minute);
+    ASSERT_EQ(energy(), 4);
+    failAShiftOf(0);
+    EXPECT_EQ(energy(), 3);
+    EXPECT_EQ(timer(), "Time to Refill: 15:0");
+}
+
+TEST_F(Energy, ACountdownBegunWhileTheClockLagsStartsNoEarlierThanTheLastOne) {
+    openMapWith(4);
+    player.wait(10 * minute + 1);
+    ASSERT_EQ(energy(), 5);
+    player.quit();
+    player.away(-30 * minute);
+    failAShiftOf(0);
+    EXPECT_EQ(timer(), "Time to Refill: 10:0");
+    player.quit();
+    player.away(30 * minute);
+    openMap();
+    EXPECT_EQ(energy(), 4);
+    EXPECT_EQ(timer(), "Time to Refill: 9:59");
+}
+
 TEST_F(Energy, TheCountdownIsSavedFromItsFirstSecond) {
     openMapWith(2);
     EXPECT_EQ(get("SaveSecStatusForEnergy"), 30 * minute);

@@ -13,6 +13,8 @@ inline const std::string firstMap = "Level Map From Table 1 to 4";
 
 class OnTheMap : public testing::Test {
 protected:
+    static constexpr int day = 24 * 3600;
+
     OnTheMap() {
         set("isTimerRunningForSpinWheel", 1);
         set("spinWheelTimeToStore", 1'000'000'000);
@@ -46,6 +48,16 @@ protected:
         player.tap(point);
         player.wait(0.05f);
         player.tap(point);
+        player.wait(1.1f);
+    }
+    /// The clock goes back a day while the game is in the background, a few seconds are played, the game is closed,
+    /// and the clock is put right again before the map opens.
+    void setTheClockBackADayAndRightAgain() {
+        player.away(-day);
+        player.wait(5);
+        player.quit();
+        player.away(day);
+        openMap();
         player.wait(1.1f);
     }
     bool isShown(const std::string& name) { return player.object(name)->isShown(); }

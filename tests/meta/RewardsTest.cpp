@@ -1,5 +1,7 @@
 #include "OnTheMap.h"
 
+#include "engine/widgets/Text.h"
+
 namespace marvoni {
 namespace {
 
@@ -67,6 +69,26 @@ TEST_F(PrizeWheel, TheCooldownRunsOnWhileAwayAndThenOpensTheWheel) {
     EXPECT_TRUE(player.sees("This one is free!"));
 }
 
+TEST_F(PrizeWheel, AClockSetBackADayAndRightAgainGivesNoFreeSpin) {
+    openMap();
+    spinToTheClaim();
+    pressTwice("Claim prize");
+    int freeSpins = 0;
+    for (int trip = 0; trip < 5; ++trip) {
+        setTheClockBackADayAndRightAgain();
+        if (player.sees("This one is free!")) {
+            ++freeSpins;
+            spinToTheClaim();
+            pressTwice("Claim prize");
+        }
+    }
+    EXPECT_EQ(freeSpins, 0);
+    EXPECT_TRUE(player.object("Cooldown")->get<Text>()->text.starts_with("1h:59m:"));
+    player.away(2 * 3600);
+    player.wait(1.1f);
+    EXPECT_TRUE(player.sees("This one is free!"));
+}
+
 TEST_F(PrizeWheel, LeavingInTheMiddleOfASpinStillPays) {
     openMap();
     press("Wheel dialog/Spin");
@@ -122,6 +144,23 @@ TEST_F(CupcakeMaker, WelcomesOnceThenBakesOneBatchAtATime) {
     EXPECT_TRUE(player.sees("2h:59m:59"));
     player.wait(4);
     EXPECT_EQ(player.object("Cupcake stock")->childCount(), 0);
+}
+
+TEST_F(CupcakeMaker, AClockSetBackADayAndRightAgainBakesNothing) {
+    openMap();
+    int batches = 0;
+    for (int trip = 0; trip < 5; ++trip) {
+        setTheClockBackADayAndRightAgain();
+        if (isShown("Cupcake batch")) {
+            ++batches;
+            pressTwice("Cupcake batch");
+        }
+    }
+    EXPECT_EQ(batches, 0);
+    EXPECT_TRUE(player.sees("2h:59m:"));
+    player.away(bakingSeconds);
+    player.wait(1);
+    EXPECT_TRUE(isShown("Cupcake batch"));
 }
 
 TEST_F(CupcakeMaker, InstantDeliveryChargesOnceAndOnlyWhileBaking) {

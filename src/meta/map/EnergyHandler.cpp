@@ -55,7 +55,8 @@ void EnergyHandler::calculateEnergy() {
     if (countdown.isRunning()) {
         countdown.restore();
         const bool knowsItsStart = saved().getInt(isEnergyTimeInMiliSecondsStoreForDifference) == 1;
-        minDiffForAddingEnergytime = knowsItsStart ? secondsSinceMoment(energyTimeInMiliSecondsForDifference) / 60 : 0;
+        minDiffForAddingEnergytime =
+            knowsItsStart ? countdown.secondsSince(energyTimeInMiliSecondsForDifference) / 60 : 0;
         const std::int64_t due = uncreditedMinutes() / energyRefillTimer;
         if (countdown.secondsLeft() > 0 && due >= 1 && due <= mostUnitsForTimeAway) {
             const std::string units = std::to_string(due);
@@ -112,9 +113,9 @@ void EnergyHandler::calculateTimerForRefillEnergy() {
     minDiffForAddingEnergytime = 0;
     saved().setInt(energyDownStatus, energy());
     saved().setInt(lifeRestoreStatus, 0);
-    storeMoment(energyTimeInMiliSecondsForDifference);
-    saved().setInt(isEnergyTimeInMiliSecondsStoreForDifference, 1);
     countdown.begin(static_cast<int>(minutes) * 60 + countdown.secondsLeft() % 60);
+    countdown.copyMomentTo(energyTimeInMiliSecondsForDifference);
+    saved().setInt(isEnergyTimeInMiliSecondsStoreForDifference, 1);
 }
 
 void EnergyHandler::counterStartForRefillEnergy() {
