@@ -26,7 +26,8 @@ public:
 class SqliteSavedValues : public SavedValues {
 public:
     /// Opens the save in `directory`, creating both if need be. A damaged file is set aside and a new one begun.
-    /// Throws SaveInUse, or SaveRefused when no save can be kept there. Either way, what the file held is left as it was.
+    /// Throws SaveInUse, or SaveRefused when no save can be kept there. Either way, what the file held is left as it
+    /// was.
     explicit SqliteSavedValues(const std::string& directory);
     ~SqliteSavedValues() override;
 
