@@ -31,10 +31,14 @@ Application::Application(const std::string& dataDirectory, Window::Mode mode)
 
 void Application::run() {
     auto due = Ticker::now();
-    while (!world.wantsToQuit) {
+    for (;;) {
         window.handleEvents();
-        if (window.wasClosed())
-            return;
+        if (window.wasClosed() || world.wantsToQuit) {
+            if (mayQuit())
+                return;
+            window.keepOpen();
+            world.wantsToQuit = false;
+        }
         // Read once: if steps that run late could call for more steps, a slow machine would never get to draw.
         const auto now = Ticker::now();
         due = std::max(due, now - longestCatchUp);
@@ -46,6 +50,13 @@ void Application::run() {
         window.present();
         std::this_thread::sleep_until(due);
     }
+}
+
+bool Application::mayQuit() {
+    if (save.commit())
+        return true;
+    return askToQuit("Your latest progress is not saved: " + save.writeTrouble() +
+                     ".\nIf you quit now, it is lost. Keep playing, and the game saves it as soon as it can.");
 }
 
 } // namespace marvoni

@@ -7,9 +7,9 @@ int main() {
     try {
         Application(DesktopDevice::userDataDirectory(), Window::Mode::visible).run();
         return 0;
-    } catch (const SaveInUse&) {
-        std::fputs("Marvoni is already running.\n", stderr);
-        Window::showMessage("Marvoni is already running.");
+    } catch (const SaveRefused& refusal) {
+        std::fprintf(stderr, "%s\n", refusal.what());
+        Window::showMessage(refusal.what());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Marvoni cannot run: %s\n", error.what());
     }

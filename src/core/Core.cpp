@@ -2,6 +2,7 @@
 
 #include "core/AchievmentAndMissionHandler.h"
 #include "core/GameEconomy.h"
+#include "core/SaveNotice.h"
 #include "core/SoundManager.h"
 #include "engine/objects/Registry.h"
 
@@ -11,6 +12,7 @@ void registerCore(Registry& registry) {
     registry.add<GameEconomy>("GameEconomy");
     registry.add<SoundManager>("SoundManager");
     registry.add<AchievmentAndMissionHandler>("AchievmentAndMissionHandler");
+    registry.add<SaveNotice>("SaveNotice");
 }
 
 } // namespace marvoni

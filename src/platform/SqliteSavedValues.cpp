@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -16,7 +17,44 @@ struct SqliteError : std::runtime_error {
 
     SqliteError(int code, const char* message) : std::runtime_error(message), code(code) {}
     bool meansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    /// In words for the player.
+    std::string plainly() const {
+        switch (code) {
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_READONLY:
+            return "the save is read-only";
+        case SQLITE_IOERR:
+            return "the disk reports an error";
+        case SQLITE_PERM:
+            return "the game is not allowed to write to its save";
+        default:
+            return what();
+        }
+    }
 };
+
+/// Why no save can be kept at `file`, in words for the player: what stands in the way, or else `otherwise`.
+std::string whyNoSave(const fs::path& file, const std::string& otherwise) {
+    std::error_code ignored;
+    const fs::path folder = file.parent_path();
+    if (fs::is_directory(file, ignored))
+        return "there is a folder in its place";
+    if (fs::is_symlink(file, ignored) && !fs::exists(file, ignored))
+        return "it is a link to " + fs::read_symlink(file, ignored).string() + ", which is not there";
+    if (!fs::is_directory(folder, ignored))
+        return "its folder cannot be made";
+    if (access(folder.c_str(), W_OK) != 0)
+        return errno == EROFS ? "the disk is read-only" : "the game may not write in its folder";
+    if (fs::exists(file, ignored) && access(file.c_str(), W_OK) != 0)
+        return errno == EROFS ? "the disk is read-only" : "the file is read-only";
+    return otherwise;
+}
+
+std::string cannotOpen(const std::string& file, const std::string& reason) {
+    return "Marvoni cannot open its save at " + file + ": " + reason + ".";
+}
 
 /// Renames the file and its journal to the first free "damaged" name, which it returns.
 std::string setAside(const std::string& file) {
@@ -140,8 +178,15 @@ SqliteSavedValues::SqliteSavedValues(const std::string& directory) {
         if (error.code == SQLITE_BUSY)
             throw SaveInUse("Marvoni is already running.");
         if (!error.meansDamage())
-            throw std::runtime_error("cannot keep a save in " + directory + ": " + error.what());
-        logWarning(std::string("the save is damaged (") + error.what() + "); it is kept as " + setAside(file));
+            throw SaveRefused(cannotOpen(file, whyNoSave(file, error.plainly())));
+        std::string aside;
+        try {
+            aside = setAside(file);
+        } catch (const fs::filesystem_error& failure) {
+            const std::string why = whyNoSave(file, failure.code().message());
+            throw SaveRefused(cannotOpen(file, "it is damaged, and cannot be set aside as " + why));
+        }
+        logWarning(std::string("the save is damaged (") + error.what() + "); it is kept as " + aside);
         Database::Values none;
         database = std::make_unique<Database>(file, none);
         // If it could be read to its end nonetheless, the player keeps what it held.
@@ -200,13 +245,13 @@ bool SqliteSavedValues::commit() {
     try {
         database->write(changed, values);
         changed.clear();
-        failing = false;
+        trouble.clear();
     } catch (const SqliteError& error) {
-        if (!failing)
+        if (trouble.empty())
             logWarning(std::string("the save cannot be written, and will be tried again: ") + error.what());
-        failing = true;
+        trouble = error.plainly();
     }
-    return !failing;
+    return trouble.empty();
 }
 
 } // namespace marvoni

@@ -11,16 +11,23 @@
 
 namespace marvoni {
 
-/// Another copy of the game has this save open.
-class SaveInUse : public std::runtime_error {
+/// The save cannot be used, for the reason it gives in words for the player, who is told before the game exits.
+class SaveRefused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// Another copy of the game has this save open.
+class SaveInUse : public SaveRefused {
+public:
+    using SaveRefused::SaveRefused;
 };
 
 class SqliteSavedValues : public SavedValues {
 public:
     /// Opens the save in `directory`, creating both if need be. A damaged file is set aside and a new one begun.
-    /// Throws SaveInUse, or std::runtime_error when no save can be kept there.
+    /// Throws SaveInUse, or SaveRefused when no save can be kept there. Either way, what the file held is left as it
+    /// was.
     explicit SqliteSavedValues(const std::string& directory);
     ~SqliteSavedValues() override;
 
@@ -31,6 +38,7 @@ public:
     void setString(const std::string& key, const std::string& value) override;
     void remove(const std::string& key) override;
     bool commit() override;
+    std::string writeTrouble() const override { return trouble; }
 
 private:
     using Value = std::variant<int, std::string>;
@@ -43,7 +51,8 @@ private:
     std::unique_ptr<Database> database;
     std::unordered_map<std::string, Value> values;
     std::unordered_set<std::string> changed;
-    bool failing = false;
+    /// Why the last write failed, while its changes wait.
+    std::string trouble;
 };
 
 } // namespace marvoni

@@ -91,6 +91,14 @@ void Window::showMessage(const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message.c_str(), nullptr);
 }
 
+bool Window::ask(const std::string& question, const std::string& yes, const std::string& no) {
+    const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no.c_str()},
+                                                {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes.c_str()}};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, title, question.c_str(), 2, buttons, nullptr};
+    int answer = 1;
+    return SDL_ShowMessageBox(&box, &answer) != 0 || answer != 0;
+}
+
 void Window::setIcon(const std::string& svg) {
     if (const Surface icon{IMG_Load_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1)})
         SDL_SetWindowIcon(window, icon.get());

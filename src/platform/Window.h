@@ -28,6 +28,8 @@ public:
     void handleEvents();
     void setIcon(const std::string& svg);
     bool wasClosed() const { return closed; }
+    /// After a close that the game turned down.
+    void keepOpen() { closed = false; }
 
     void draw();
     void present();
@@ -38,6 +40,8 @@ public:
 
     /// A message box, if a display can show one.
     static void showMessage(const std::string& message);
+    /// A question with two answers. True for `yes`, and when no display can show it.
+    static bool ask(const std::string& question, const std::string& yes, const std::string& no);
 
 private:
     void handle(const SDL_Event& event);

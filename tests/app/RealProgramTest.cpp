@@ -149,7 +149,10 @@ TEST_F(LongRealProgram, WhatItCannotRunWithoutIsNamedInOneLine) {
     // Not by its permissions, which do not stop an administrator.
     removeFile(saveDirectory() + "/save.db");
     writeFile(saveDirectory() + "/save.db/in the way", "");
-    expectRefusal(game(), "cannot keep a save in " + saveDirectory());
+    Process refused(game());
+    EXPECT_EQ(refused.exitCode(), 1);
+    EXPECT_EQ(refused.output(),
+              "Marvoni cannot open its save at " + saveDirectory() + "/save.db: there is a folder in its place.\n");
 }
 
 } // namespace

@@ -1,10 +1,14 @@
+#include "FailingWrites.h"
 #include "platform/Files.h"
 #include "platform/SqliteSavedValues.h"
 #include "platform/TemporaryDirectory.h"
 
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <map>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 
 namespace marvoni {
@@ -83,21 +87,75 @@ TEST(SavedValues, AFailedWriteIsTriedAgainWhilePlayGoesOn) {
     TemporaryDirectory home;
     {
         SqliteSavedValues saved(home.path());
-        rlimit roomy{};
-        getrlimit(RLIMIT_FSIZE, &roomy);
-        const rlimit full{0, roomy.rlim_max};
-        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
+        EXPECT_EQ(saved.writeTrouble(), "");
+        std::optional<FailingWrites> failing(std::in_place);
         saved.setInt("Coins", 5);
-        const bool written = saved.commit();
-        setrlimit(RLIMIT_FSIZE, &roomy);
-        signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(saved.commit());
+        EXPECT_FALSE(saved.commit());
+        failing.reset();
 
-        EXPECT_FALSE(written);
+        EXPECT_EQ(saved.writeTrouble(), "the disk reports an error");
         EXPECT_EQ(saved.getInt("Coins"), 5);
         EXPECT_TRUE(saved.commit());
+        EXPECT_EQ(saved.writeTrouble(), "");
     }
     EXPECT_EQ(SqliteSavedValues(home.path()).getInt("Coins"), 5);
+}
+
+/// Runs `body` in a child process, and returns what it answered.
+std::string inAChild(const std::function<std::string()>& body) {
+    int ends[2];
+    if (pipe(ends) != 0)
+        return "";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        const std::string answer = body();
+        _exit(write(ends[1], answer.data(), answer.size()) < 0);
+    }
+    close(ends[1]);
+    std::string answer;
+    char buffer[256];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, got);
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return answer;
+}
+
+/// Runs `body` in a child process with a disk of its own, of `kib` KiB, at `directory`. What it writes to its report
+/// is returned; a child that cannot have such a disk reports nothing.
+std::string onASmallDisk(const std::string& directory, int kib, const std::function<void(std::string&)>& body) {
+    return inAChild([&] {
+        std::string report;
+        if (unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            mount("tmpfs", directory.c_str(), "tmpfs", 0, ("size=" + std::to_string(kib) + "k").c_str()) == 0)
+            body(report);
+        return report;
+    });
+}
+
+TEST(SavedValues, AFullDiskIsNamedAndWhatWaitsIsWrittenOnceThereIsRoom) {
+    TemporaryDirectory home;
+    const std::string report = onASmallDisk(home.path(), 256, [&](std::string& report) {
+        std::optional<SqliteSavedValues> saved(std::in_place, home.path());
+        const std::string page(4000, 'x');
+        std::string last;
+        do {
+            last = std::to_string(std::stoi("0" + last) + 1);
+            saved->setString(last, page);
+        } while (saved->commit() && last != "1000");
+        report += saved->writeTrouble() + ";";
+        report += std::to_string(saved->findString(last) == page) + ";";
+        mount("tmpfs", home.path().c_str(), "tmpfs", MS_REMOUNT, "size=8m");
+        report += std::to_string(saved->commit());
+        report += saved->writeTrouble() + ";";
+        saved.emplace(home.path());
+        report += std::to_string(saved->findString(last) == page);
+    });
+    if (report.empty())
+        GTEST_SKIP() << "this machine lends no disk of a given size";
+    EXPECT_EQ(report, "the disk is full;1;1;1");
 }
 
 TEST(SavedValues, DamagedFilesAreSetAsideUntouched) {
@@ -122,10 +180,96 @@ TEST(SavedValues, DamagedFilesAreSetAsideUntouched) {
     EXPECT_TRUE(readFile(home / "save.db.damaged-2") == damaged[1]);
 }
 
-TEST(SavedValues, RefusesAPlaceWhereNothingCanBeKept) {
-    TemporaryDirectory home;
-    writeFile(home / "file", "");
-    EXPECT_THROW(SqliteSavedValues(home / "file/below"), std::runtime_error);
+/// Every file below the directory, with what it holds or where it links.
+std::map<std::string, std::string> contents(const std::string& directory) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
+        const auto& path = entry.path();
+        found[path] = entry.is_symlink()     ? "-> " + std::filesystem::read_symlink(path).string()
+                      : entry.is_directory() ? "folder"
+                                             : readFile(path).value_or("unreadable");
+    }
+    return found;
+}
+
+/// As a player, whom an administrator's files and folders keep out where they would not keep out an administrator.
+std::string openAsAPlayer(const std::string& directory) {
+    return inAChild([&]() -> std::string {
+        if (geteuid() == 0 && (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0))
+            return "cannot become a player";
+        try {
+            SqliteSavedValues saved(directory);
+            return "opened";
+        } catch (const SaveInUse&) {
+            return "in use";
+        } catch (const SaveRefused& refusal) {
+            return refusal.what();
+        } catch (const std::exception& error) {
+            return std::string("unexplained: ") + error.what();
+        }
+    });
+}
+
+TEST(SavedValues, ASaveThatCannotBeOpenedIsExplainedAndLeftAlone) {
+    namespace fs = std::filesystem;
+    struct Case {
+        std::string name;
+        std::function<void(const std::string& folder)> arrange;
+        std::string reason;
+    };
+    const auto withSave = [](const std::string& folder) {
+        SqliteSavedValues saved(folder);
+        saved.setInt("Coins", 40);
+        saved.commit();
+    };
+    const Case cases[] = {
+        {"a folder in its place", [](auto& folder) { fs::create_directories(folder + "/save.db/old"); },
+         "there is a folder in its place"},
+        {"a link to nowhere", [](auto& folder) { fs::create_symlink("gone/save.db", folder + "/save.db"); },
+         "it is a link to gone/save.db, which is not there"},
+        {"a folder without write access",
+         [](auto& folder) { fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove); },
+         "the game may not write in its folder"},
+        {"a save in a folder without write access",
+         [&](auto& folder) {
+             withSave(folder);
+             fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+         },
+         "the game may not write in its folder"},
+        {"a read-only save",
+         [&](auto& folder) {
+             withSave(folder);
+             fs::permissions(folder + "/save.db", fs::perms::owner_write, fs::perm_options::remove);
+         },
+         "the file is read-only"},
+        {"a damaged save in a folder without write access",
+         [](auto& folder) {
+             writeFile(folder + "/save.db", std::string(5000, 'x'));
+             fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+         },
+         "it is damaged, and cannot be set aside as the game may not write in its folder"},
+        {"a file where its folder would be",
+         [](auto& folder) {
+             fs::remove(folder);
+             writeFile(folder, "");
+         },
+         "its folder cannot be made"},
+    };
+    for (const Case& each : cases) {
+        TemporaryDirectory home;
+        fs::permissions(home.path(), fs::perms::all);
+        const std::string folder = home / "marvoni";
+        fs::create_directories(folder);
+        each.arrange(folder);
+        if (geteuid() == 0)
+            for (const auto& entry : fs::recursive_directory_iterator(home.path()))
+                lchown(entry.path().c_str(), 65534, 65534);
+        const auto before = contents(home.path());
+
+        EXPECT_EQ(openAsAPlayer(folder), "Marvoni cannot open its save at " + folder + "/save.db: " + each.reason + ".")
+            << each.name;
+        EXPECT_EQ(contents(home.path()), before) << each.name;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // How a shift is won, lost, prolonged and given up.
+#include "FailingWrites.h"
 #include "ShiftTest.h"
 #include "shift/screens/GameComplete.h"
 #include "shift/screens/UiMAnager.h"
@@ -30,6 +31,33 @@ TEST_F(EndOfShift, AWinStoresProgressAndPaysCoinsAndGems) {
     EXPECT_FALSE(player.object("Completion/Video")->isShown());
     player.tap("Completion/Next");
     await([] { return sceneName() == "Level Map From Table 1 to 4"; });
+}
+
+TEST_F(EndOfShift, ProgressThatCannotBeSavedIsToldOnceWhilePlayGoesOnAndAgainAtTheEnd) {
+    const std::string notice = "Your progress cannot be saved: the disk reports an error. The game keeps trying.";
+    save().setInt(levelNumber, 11);
+    play({.targetCoins = 2 * juicePrice, .targetCustomerTime = 90}, {1, 1});
+    std::optional<FailingWrites> failing(std::in_place);
+    serveCustomer();
+    EXPECT_TRUE(player.sees(notice));
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_FALSE(isOpen("Pause"));
+    player.wait(9);
+    EXPECT_FALSE(player.sees(notice)) << "it is told once";
+
+    serveCustomer();
+    awaitDialog("Completion");
+    player.wait(10);
+    EXPECT_TRUE(player.sees(notice)) << "the end of the shift tells it again";
+    EXPECT_EQ(stored(levelNumber), 12);
+
+    failing.reset();
+    player.wait(0.1f);
+    EXPECT_FALSE(player.sees(notice));
+    EXPECT_EQ(save().writeTrouble(), "");
+    player.tap("Completion/Next");
+    await([] { return sceneName() == "Level Map From Table 1 to 4"; });
+    EXPECT_FALSE(player.sees("cannot be saved"));
 }
 
 TEST_F(EndOfShift, AnEventKeepsItsOwnProgress) {

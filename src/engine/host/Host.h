@@ -23,6 +23,9 @@ public:
     /// Stores every change since the last call, all or none, and says whether it could. The engine calls this at the
     /// end of each frame.
     virtual bool commit() = 0;
+    /// While changes wait because they could not be stored: why, in words for the player, such as "the disk is full".
+    /// Empty once they are stored.
+    virtual std::string writeTrouble() const = 0;
 
     int getInt(const std::string& key, int absent = 0) const { return findInt(key).value_or(absent); }
     std::string getString(const std::string& key, const std::string& absent = "") const {

@@ -1,5 +1,6 @@
 #include "shift/screens/LevelEnd.h"
 
+#include "core/SaveNotice.h"
 #include "core/SoundManager.h"
 #include "core/keys/SavedState.h"
 #include "engine/Stage.h"
@@ -48,6 +49,7 @@ void LevelEnd::levelCompleted() {
     for (const auto& particles : starsParticles)
         particles->show();
     OrvaneAds::countLevelEnd();
+    SaveNotice::remind();
 }
 
 void LevelEnd::levelFailed() {
@@ -62,6 +64,7 @@ void LevelEnd::levelFailed() {
     targetTextForLevelFail.at(1)->text = "/" + std::to_string(table->target());
     openDialog(levelFailDialogue, grandOpening, [] { setTimeScale(0); });
     OrvaneAds::countLevelEnd();
+    SaveNotice::remind();
 }
 
 Routine LevelEnd::popLine(int line) {

@@ -1,0 +1,35 @@
+// A word to the player, over whatever screen is up, when progress cannot be saved. Play goes on meanwhile, and the
+// save is tried again each frame.
+#pragma once
+
+#include "engine/objects/Component.h"
+
+namespace marvoni {
+
+class Text;
+
+class SaveNotice : public Component {
+public:
+    static inline Ref<SaveNotice> instance;
+
+    /// Shown while there is something to tell.
+    Ref<Object> panel;
+    Ref<Text> words;
+    /// How long it stays when writes first fail.
+    float seconds = 8;
+
+    /// Tells again, if progress still waits, and keeps telling until the scene changes: for the end of a shift.
+    static void remind();
+
+    void onCreate() override;
+    void onUpdate() override;
+    static void describe(Schema<SaveNotice>& schema);
+
+private:
+    bool told = false;
+    double shownUntil = 0;
+    /// The scene for the whole of which it is shown.
+    std::string remindedIn;
+};
+
+} // namespace marvoni
