@@ -135,12 +135,19 @@ void Table::leadBeginner() {
 }
 
 Routine Table::letGoWhenStranded() {
+    if (!Tutorial::instance)
+        co_return;
     float secondsWithoutHint = 0;
+    int hintsShown = Tutorial::instance->hintsShown;
     while (isLeadingBeginner && !hasEnded) {
         co_await wait(strandedCheckSeconds);
-        // A hint may point at a hidden template, where its copy stands in for it.
-        const bool isHintUp = Tutorial::isShowingHint() && Tutorial::instance->pointedAt;
-        secondsWithoutHint = isHintUp ? 0 : secondsWithoutHint + strandedCheckSeconds;
+        // Waiting is the hand hidden, or resting on a thing that was tapped and brought nothing further. A hint may
+        // point at a hidden template, where its copy stands in for it.
+        const Tutorial& tutorial = *Tutorial::instance;
+        const bool isHintUp = Tutorial::isShowingHint() && tutorial.pointedAt;
+        const bool isWaiting = !isHintUp || !tutorial.awaitsAnswer;
+        const bool hasMovedOn = std::exchange(hintsShown, tutorial.hintsShown) != tutorial.hintsShown;
+        secondsWithoutHint = isWaiting && !hasMovedOn ? secondsWithoutHint + strandedCheckSeconds : 0;
         if (secondsWithoutHint >= secondsWithoutHintBeforeLettingGo)
             break;
     }
@@ -149,7 +156,7 @@ Routine Table::letGoWhenStranded() {
 }
 
 void Table::letGo() {
-    logWarning("The guide lets go: its chain waits for something that is gone");
+    logWarning("The guide lets go of level " + levelName("-") + ": its chain waits for something that is gone");
     isLeadingBeginner = false;
     Tutorial::leadBeginner(false);
     Tutorial::offTutorial();

@@ -71,6 +71,7 @@ bool Tutorial::mayMoveOn(const std::string& id) const {
 
 void Tutorial::showHint(const std::string& text, Ref<Object> slot) {
     awaitsAnswer = leadsBeginner;
+    ++hintsShown;
     tapAnswers = false;
     tapBroughtHint = isInTap;
     setTappable(slot, true);

@@ -48,6 +48,8 @@ public:
 
     /// A hint of the chain is up, and its thing has not been tapped yet.
     bool awaitsAnswer = false;
+    /// How many hints have come up so far.
+    int hintsShown = 0;
 
     void clickOnOnButton(Ref<Object> objectToOff);
 

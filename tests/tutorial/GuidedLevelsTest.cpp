@@ -116,26 +116,36 @@ TEST(GuidedShift, WhatTheHandLeadsWaitsUnburntForASlowReaderButBurnsInAShiftThat
 }
 
 TEST(GuidedShift, AChainThatWaitsForSomethingGoneLetsTheBeginnerGo) {
-    Player player;
-    const auto table = openShift(player, cucumberLesson);
-    const Tutorial& tutorial = *Tutorial::instance;
-    ASSERT_TRUE(player.waitUntil([&] { return bool(tutorial.pointedAt); }));
-    // The rest of the chain was shown before, in a shift that never ended: nothing will point at the cucumber.
-    for (const TutorialStep& step : tutorialSteps(0))
-        if (step.id == "T1_A2" && !player.save().has(step.flag.key()))
-            player.save().setInt(step.flag.key(), 1);
-    player.tap(tutorial.pointedAt);
-    player.wait(20);
-    ASSERT_TRUE(table->isLeadingBeginner) << "it let go while the steak was still cooking";
-    EXPECT_FALSE(table->uiManager->timerOrCustomer->isTimeRunning);
+    /// The steak's stove, where a tap does nothing while the steak cooks.
+    constexpr int stoveSlot = 1;
+    for (const bool handStays : {false, true}) {
+        SCOPED_TRACE(handStays ? "the hand stays on the stove" : "the hand goes with the steak");
+        Player player;
+        const auto table = openShift(player, cucumberLesson);
+        const Tutorial& tutorial = *Tutorial::instance;
+        ASSERT_TRUE(player.waitUntil([&] { return bool(tutorial.pointedAt); }));
+        // The rest of the chain was shown before, in a shift that never ended: nothing will point at what comes next.
+        for (const TutorialStep& step : tutorialSteps(0))
+            if (step.id == "T1_A2" && !player.save().has(step.flag.key()))
+                player.save().setInt(step.flag.key(), 1);
+        player.tap(tutorial.pointedAt);
+        if (handStays) {
+            Tutorial::typeWordOnDialogueOfCharacter("Tap on Cooked Steak.", stoveSlot);
+            player.tap(tutorial.pointedAt->position());
+            ASSERT_TRUE(tutorial.pointedAt);
+        }
+        player.wait(20);
+        ASSERT_TRUE(table->isLeadingBeginner) << "it let go while the steak was still cooking";
+        EXPECT_FALSE(table->uiManager->timerOrCustomer->isTimeRunning);
 
-    player.wait(20);
-    EXPECT_FALSE(table->isLeadingBeginner);
-    EXPECT_FALSE(tutorial.pointedAt);
-    EXPECT_TRUE(table->uiManager->timerOrCustomer->isTimeRunning);
-    for (const auto slot : tutorial.objectsForTutorial) {
-        if (slot && slot->image()) {
-            EXPECT_TRUE(slot->image()->takesTaps) << slot->path();
+        player.wait(20);
+        EXPECT_FALSE(table->isLeadingBeginner);
+        EXPECT_FALSE(tutorial.pointedAt);
+        EXPECT_TRUE(table->uiManager->timerOrCustomer->isTimeRunning);
+        for (const auto slot : tutorial.objectsForTutorial) {
+            if (slot && slot->image()) {
+                EXPECT_TRUE(slot->image()->takesTaps) << slot->path();
+            }
         }
     }
 }
