@@ -166,6 +166,24 @@ void Canvas::rippled(const Picture& picture, const Rect& box, const Rect& part, 
     isPosed = wasPosed;
 }
 
+// Pieces that only met where the picture ought to lie would leave a line of double or no shade wherever it is shifted
+// onto whole pixels, so the tint is laid around the very corners that the picture was drawn with.
+void Canvas::surrounded(const Picture& picture, const Rect& box, Colour tint) {
+    lastQuad = transform.boundsOf(box);
+    this->picture(picture, box, box, tint);
+    if (isGathering)
+        return;
+    const Rect all = clip.grown(1);
+    const auto within = [&](Vec2 point) {
+        return Vec2{std::clamp(point.x, all.min.x, all.max.x), std::clamp(point.y, all.min.y, all.max.y)};
+    };
+    const Rect hole{within(lastQuad.min), within(lastQuad.max)};
+    fillPixels({all.min, {all.max.x, hole.min.y}}, tint);
+    fillPixels({{all.min.x, hole.max.y}, all.max}, tint);
+    fillPixels({{all.min.x, hole.min.y}, {hole.min.x, hole.max.y}}, tint);
+    fillPixels({{hole.max.x, hole.min.y}, {all.max.x, hole.max.y}}, tint);
+}
+
 void Canvas::stamp(const Picture& picture, const Transform& placed, Colour tint) {
     if (!picture)
         return;
