@@ -13,6 +13,7 @@ union SDL_Event;
 namespace marvoni {
 
 class Canvas;
+class SavedValues;
 
 class Window {
 public:
@@ -28,6 +29,11 @@ public:
     void handleEvents();
     void setIcon(const std::string& svg);
     bool wasClosed() const { return closed; }
+    /// The desktop's whole screen, at the display's own mode, or the window.
+    void setFullScreen(bool fullScreen);
+    bool isFullScreen() const;
+    /// Opens the way that the key says, and writes there whenever F11 or Alt+Enter switches between the two.
+    void keepFullScreenIn(SavedValues& save, std::string key);
 
     void draw();
     void present();
@@ -53,6 +59,8 @@ private:
     int scenesDrawn = 0;
     bool closed = false;
     bool inBackground = false;
+    SavedValues* save = nullptr;
+    std::string fullScreenKey;
 };
 
 } // namespace marvoni
