@@ -105,6 +105,8 @@ private:
     bool isPosed = false;
     /// What is being drawn lies pixel on pixel.
     bool isExact = false;
+    /// What is being drawn has its tint around it.
+    bool isSurrounded = false;
     /// In the walk of `rasteriseAhead`, which only notes what is wanted.
     bool isGathering = false;
     std::vector<Wanted> wanted;

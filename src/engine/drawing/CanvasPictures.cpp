@@ -68,11 +68,15 @@ void Canvas::rasteriseAhead(Object& root) {
     wanted.clear();
 }
 
-// A slow sway would jerk from pixel to pixel, so what a clip moves is left between them.
+// A slow sway would jerk from pixel to pixel, so what a clip moves is left between them. A picture with its tint around
+// it is always shown pixel on pixel when its raster is its size: drawn between pixels, its rim would be filtered with
+// the clear pixels beyond it, and show as a line.
 bool Canvas::snapToPixels(const Raster& raster, const Rect& box) {
     const Vec2 corner = transform(box.min);
     const bool isUpright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
-    if (isPosed || !isUpright || length(transform(box.max) - corner - raster.extent) > 1)
+    const Vec2 off = transform(box.max) - corner - raster.extent;
+    const bool isNear = isSurrounded ? std::max(std::abs(off.x), std::abs(off.y)) < 1 : length(off) <= 1;
+    if ((isPosed && !isSurrounded) || !isUpright || !isNear)
         return false;
     transform.xAxis.x = raster.extent.x / box.size().x;
     transform.yAxis.y = raster.extent.y / box.size().y;
@@ -170,7 +174,9 @@ void Canvas::rippled(const Picture& picture, const Rect& box, const Rect& part, 
 // onto whole pixels, so the tint is laid around the very corners that the picture was drawn with.
 void Canvas::surrounded(const Picture& picture, const Rect& box, Colour tint) {
     lastQuad = transform.boundsOf(box);
+    isSurrounded = true;
     this->picture(picture, box, box, tint);
+    isSurrounded = false;
     if (isGathering)
         return;
     const Rect all = clip.grown(1);
