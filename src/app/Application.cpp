@@ -2,6 +2,7 @@
 
 #include "app/Components.h"
 #include "app/Content.h"
+#include "core/keys/SavedState.h"
 
 #include <chrono>
 #include <random>
@@ -23,6 +24,7 @@ Application::Application(const std::string& dataDirectory, Window::Mode mode)
       window(mode, content.read(fontFile).value_or("")), audio(content), providers(content),
       world({save, content, audio, device}, gameComponents(), std::random_device()()) {
     window.setIcon(content.read(iconFile).value_or(""));
+    window.keepFullScreenIn(save, fullScreenStatus);
     loadScene(firstScene);
     world.step();
     if (sceneName() != firstScene)

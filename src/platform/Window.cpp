@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "engine/drawing/Atlas.h"
 #include "engine/drawing/Canvas.h"
+#include "engine/host/Host.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/widgets/Input.h"
 
@@ -102,6 +103,20 @@ bool Window::ask(const std::string& question, const std::string& yes, const std:
 void Window::setIcon(const std::string& svg) {
     if (const Surface icon{IMG_Load_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1)})
         SDL_SetWindowIcon(window, icon.get());
+}
+
+void Window::setFullScreen(bool fullScreen) {
+    SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::isFullScreen() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Window::keepFullScreenIn(SavedValues& values, std::string key) {
+    save = &values;
+    fullScreenKey = std::move(key);
+    setFullScreen(save->getInt(fullScreenKey) != 0);
 }
 
 void Window::draw() {
@@ -213,6 +228,16 @@ void Window::handleKey(const SDL_Event& event) {
         {SDLK_RETURN, EditKey::enter},        {SDLK_KP_ENTER, EditKey::enter}};
     Input& input = *world().input;
     const SDL_Keycode pressed = event.key.keysym.sym;
+    const bool isEnter = pressed == SDLK_RETURN || pressed == SDLK_KP_ENTER;
+    if (pressed == SDLK_F11 || (isEnter && event.key.keysym.mod & KMOD_ALT)) {
+        if (event.key.repeat)
+            return;
+        const bool fullScreen = !isFullScreen();
+        setFullScreen(fullScreen);
+        if (save)
+            save->setInt(fullScreenKey, fullScreen);
+        return;
+    }
     if ((pressed == SDLK_ESCAPE || pressed == SDLK_AC_BACK) && !event.key.repeat)
         input.back();
     if (pressed == SDLK_v && event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))

@@ -13,6 +13,7 @@ union SDL_Event;
 namespace marvoni {
 
 class Canvas;
+class SavedValues;
 
 class Window {
 public:
@@ -30,6 +31,11 @@ public:
     bool wasClosed() const { return closed; }
     /// After a close that the game turned down.
     void keepOpen() { closed = false; }
+    /// The desktop's whole screen, at the display's own mode, or the window.
+    void setFullScreen(bool fullScreen);
+    bool isFullScreen() const;
+    /// Opens the way that the key says, and writes there whenever F11 or Alt+Enter switches between the two.
+    void keepFullScreenIn(SavedValues& save, std::string key);
 
     void draw();
     void present();
@@ -57,6 +63,8 @@ private:
     int scenesDrawn = 0;
     bool closed = false;
     bool inBackground = false;
+    SavedValues* save = nullptr;
+    std::string fullScreenKey;
 };
 
 } // namespace marvoni

@@ -100,12 +100,17 @@ TEST_F(Drawn, ABurstOfParticlesAndATrailFadeAway) {
 }
 
 TEST(Letterbox, AnOddWindowShowsTheWholeScreenInItsMiddle) {
-    Player player({.windowSize = {640, 480}});
-    player.bootEmpty();
-    player.place(R"({"size": [9000, 9000], "Image": {"solid": true, "colour": "#ff0000"}})");
-    const Rect picture = Screenshot(player).extentOf('R');
-    EXPECT_EQ(picture.min, (Vec2{0, 60}));
-    EXPECT_EQ(picture.max, (Vec2{639, 419}));
+    const struct {
+        Vec2 window, first, last;
+    } cases[] = {{{640, 480}, {0, 60}, {639, 419}}, {{1366, 768}, {0, 0}, {1364, 767}}};
+    for (const auto& [window, first, last] : cases) {
+        Player player({.windowSize = window});
+        player.bootEmpty();
+        player.place(R"({"size": [9000, 9000], "Image": {"solid": true, "colour": "#ff0000"}})");
+        const Rect picture = Screenshot(player).extentOf('R');
+        EXPECT_EQ(picture.min, first) << window.x << " x " << window.y;
+        EXPECT_EQ(picture.max, last) << window.x << " x " << window.y;
+    }
 }
 
 } // namespace

@@ -29,8 +29,8 @@ protected:
     }
     static SDL_Event change(Uint8 what) { return {.window = {.type = SDL_WINDOWEVENT, .event = what}}; }
     static SDL_Event finger(Uint32 type) { return {.tfinger = {.type = type, .x = 500.0f / 640, .y = 80.0f / 480}}; }
-    static SDL_Event key(SDL_Keycode code, bool isRepeat = false) {
-        return {.key = {.type = SDL_KEYDOWN, .repeat = isRepeat, .keysym = {.sym = code}}};
+    static SDL_Event key(SDL_Keycode code, bool isRepeat = false, Uint16 modifiers = KMOD_NONE) {
+        return {.key = {.type = SDL_KEYDOWN, .repeat = isRepeat, .keysym = {.sym = code, .mod = modifiers}}};
     }
 };
 
@@ -45,6 +45,33 @@ TEST_F(SmallWindow, TheBackKeyGoesDownFromTheTopUntilItIsTakenAndDoesNotRepeat) 
     EXPECT_EQ(happen({key(SDLK_ESCAPE), key(SDLK_ESCAPE, true)}), (Lines{"Button back", "Floor back"}));
     probe("Button")->takesBackKey = true;
     EXPECT_EQ(happen({key(SDLK_AC_BACK)}), Lines{"Button back"});
+}
+
+// The offscreen driver's desktop is 1024 x 768, where the screen is drawn at 0.8 of its size, 96 pixels down. It keeps
+// that size when it leaves the whole screen.
+TEST_F(SmallWindow, F11AndAltEnterSwitchToTheWholeScreenAndBackAndTheSaveKeepsTheChoice) {
+    Window& window = player.window();
+    window.keepFullScreenIn(player.save(), "Whole");
+    const auto is = [&](bool fullScreen) {
+        EXPECT_EQ(window.isFullScreen(), fullScreen);
+        EXPECT_EQ(player.save().getInt("Whole"), fullScreen);
+    };
+    is(false);
+    happen({key(SDLK_F11)});
+    is(true);
+    window.draw();
+    EXPECT_EQ(click(800, 128), Lines{"Button tapped"}) << "the letterbox follows the new size";
+
+    happen({key(SDLK_F11, true), key(SDLK_RETURN), key(SDLK_KP_ENTER)});
+    is(true);
+    happen({key(SDLK_RETURN, false, KMOD_LALT)});
+    is(false);
+    happen({key(SDLK_KP_ENTER, false, KMOD_RALT)});
+    is(true);
+
+    player.save().setInt("Whole", 0);
+    window.keepFullScreenIn(player.save(), "Whole");
+    is(false);
 }
 
 TEST_F(SmallWindow, MinimisedItLetsGoOfFingersAndSleepsUntilItIsRestored) {

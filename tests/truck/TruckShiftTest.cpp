@@ -88,7 +88,8 @@ TEST_F(TruckShift, EachCustomerPaysOnceAndTheCoinsStayOutOfTheWallet) {
     EXPECT_EQ(stored(totalGems), 0);
 }
 
-// The target's number is written with its icon and comes out with the thumbs up; a thumbs-up icon keeps its own size.
+// The target's number is written with its icon and comes out with the thumbs up; a thumbs-up icon keeps its own size,
+// which is that of the thumbs up beside it.
 TEST_F(TruckShift, TheTargetsNumberComesOutWithTheNextLine) {
     const struct {
         LevelDefinition level;
@@ -110,6 +111,11 @@ TEST_F(TruckShift, TheTargetsNumberComesOutWithTheNextLine) {
         EXPECT_FALSE(number->isShown());
         EXPECT_EQ(number->text, std::to_string(reached));
         EXPECT_EQ(icon->size.has_value(), !ownSize);
+        if (ownSize) {
+            const Ref<Object> beside = player.object("Thumbs up line");
+            EXPECT_EQ(icon->image()->picture, beside->image()->picture);
+            EXPECT_EQ(icon->localBounds().size(), beside->localBounds().size());
+        }
         player.wait(0.2f);
         EXPECT_TRUE(number->isShown());
     }

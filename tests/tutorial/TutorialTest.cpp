@@ -1,8 +1,13 @@
 #include "tutorial/Tutorial.h"
 
 #include "core/GameEconomy.h"
+#include "engine/drawing/Atlas.h"
 #include "engine/widgets/Image.h"
+#include "platform/TemporaryDirectory.h"
 #include "playtest/Player.h"
+
+#include <SDL_image.h>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +103,58 @@ TEST_F(Tutorials, TheHandDragsOverAndOverUntilItIsPutAway) {
     EXPECT_TRUE(hand->isShown() && hand->position().x > 100 && hand->position().x < 300);
     Tutorial::offTutorial();
     EXPECT_FALSE(player.waitUntil([&] { return hand->isShown(); }, 2));
+}
+
+// The shade is one colour from edge to edge around the spotlight's soft middle, at any size of window and wherever the
+// spotlight stands, with no brighter or darker line where its parts meet.
+TEST(Spotlight, ItsShadeHasNoSeamInAnyWindow) {
+    constexpr Vec2 spots[] = {{170.3f, 480.6f}, {640, 360}, {1011.7f, 123.45f}, {37.9f, 690.2f}, {455.55f, 300.8f}};
+    // At 1701 x 1003 the picture's raster is almost a pixel wider and taller than its box.
+    for (const Vec2 window :
+         {Vec2{800, 600}, Vec2{1366, 768}, Vec2{1701, 1003}, Vec2{1024, 768}, Vec2{1920, 1080}, screenSize}) {
+        Player player({.windowSize = window});
+        player.bootServices();
+        player.place(R"({"at": [640, 360], "size": [1280, 720], "Image": {"solid": true, "colour": "#ffffff"}})");
+        player.place(R"({"prefab": "tutorial"})");
+        const auto spotlight = player.object("Spotlight");
+        spotlight->show();
+        const float scale = std::min(window.x / screenSize.x, window.y / screenSize.y);
+        for (const Vec2 spot : spots) {
+            SCOPED_TRACE(testing::Message()
+                         << window.x << " x " << window.y << ", spotlight at " << spot.x << ", " << spot.y);
+            spotlight->setPosition(spot);
+            const TemporaryDirectory directory;
+            player.shot(directory / "shot.png");
+            const Surface loaded(IMG_Load((directory / "shot.png").c_str()));
+            const Surface shot(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0));
+            const auto pixel = [&](int x, int y) {
+                const auto* at = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 3;
+                return std::array<int, 3>{at[0], at[1], at[2]};
+            };
+            const auto inScreen = [&](int x, int y) {
+                return (Vec2{x + 0.5f, y + 0.5f} - window * 0.5f) * (1 / scale) + screenSize * 0.5f;
+            };
+            const Vec2 farCorner{spot.x < 640 ? 1270.0f : 10.0f, spot.y < 360 ? 710.0f : 10.0f};
+            const Vec2 far = window * 0.5f + (farCorner - screenSize * 0.5f) * scale;
+            const std::array<int, 3> shade = pixel(static_cast<int>(far.x), static_cast<int>(far.y));
+            int seams = 0;
+            for (int y = 0; y < shot->h; ++y) {
+                for (int x = 0; x < shot->w; ++x) {
+                    // Off the screen's rim, and off the soft middle of the picture, which in its own units turns into
+                    // the shade by 97 of 100.
+                    const Vec2 point = inScreen(x, y);
+                    if (std::min({point.x, point.y, screenSize.x - point.x, screenSize.y - point.y}) < 2 / scale ||
+                        std::hypot((point.x - spot.x) / 1.4f, (point.y - spot.y) / 1.1f) < 99)
+                        continue;
+                    const auto colour = pixel(x, y);
+                    for (int part = 0; part < 3; ++part)
+                        if (std::abs(colour[part] - shade[part]) > 3 && seams++ < 3)
+                            ADD_FAILURE() << "at " << x << ", " << y << ": " << colour[part] << " for " << shade[part];
+                }
+            }
+            EXPECT_EQ(seams, 0);
+        }
+    }
 }
 
 } // namespace

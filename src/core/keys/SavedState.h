@@ -93,6 +93,7 @@ inline constexpr Key shouldTargetScreenOn = "shouldTargetScreenOn";
 inline constexpr Key oldAppVersion = "OldVersionOfApp";
 inline constexpr Key soundStatus = "SoundStatus";
 inline constexpr Key musicStatus = "MusicStatus";
+inline constexpr Key fullScreenStatus = "FullScreenStatus";
 inline constexpr Key isRemoveAds = "isAdsRemoved";
 inline constexpr Key adsCounter = "AdsCounter";
 inline constexpr Key dialogueCounter = "DialogueCounter";

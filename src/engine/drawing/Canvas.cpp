@@ -55,8 +55,10 @@ void Canvas::fitToOutput() {
     const float scale = std::min(output.x / screenSize.x, output.y / screenSize.y);
     if (scale != toPixels.xAxis.x)
         atlas->clear();
+    // Where the screen fills the window one way, its scale can overshoot by a hair, which must not cost a pixel.
     const Vec2 margin = (output - screenSize * scale) * 0.5f;
-    toPixels = Transform::of({std::floor(margin.x), std::floor(margin.y)}, {scale, scale}, 0);
+    toPixels =
+        Transform::of({std::max(std::floor(margin.x), 0.0f), std::max(std::floor(margin.y), 0.0f)}, {scale, scale}, 0);
 }
 
 void Canvas::drawFrame() {
@@ -142,8 +144,11 @@ void Canvas::quad(const Sprite& sprite, const Rect& source, const Rect& target, 
     };
     if (sprite.hasOwnTexture)
         batch->setSmoothing(sprite.texture, !isExact);
-    batch->add(sprite.texture, {corner(shown.min.x, shown.min.y), corner(shown.max.x, shown.min.y),
-                                corner(shown.max.x, shown.max.y), corner(shown.min.x, shown.max.y)});
+    const Batch::Corner first = corner(shown.min.x, shown.min.y);
+    const Batch::Corner third = corner(shown.max.x, shown.max.y);
+    batch->add(sprite.texture, {first, corner(shown.max.x, shown.min.y), third, corner(shown.min.x, shown.max.y)});
+    lastQuad = {{std::min(first.pixel.x, third.pixel.x), std::min(first.pixel.y, third.pixel.y)},
+                {std::max(first.pixel.x, third.pixel.x), std::max(first.pixel.y, third.pixel.y)}};
 }
 
 void Canvas::fill(const Rect& box, Colour colour) {
@@ -152,6 +157,14 @@ void Canvas::fill(const Rect& box, Colour colour) {
     const auto corner = [&](float x, float y) { return Batch::Corner{transform({x, y}), {}, colour.faded(opacity)}; };
     batch->add(nullptr, {corner(box.min.x, box.min.y), corner(box.max.x, box.min.y), corner(box.max.x, box.max.y),
                          corner(box.min.x, box.max.y)});
+}
+
+void Canvas::fillPixels(const Rect& pixels, Colour colour) {
+    if (pixels.isEmpty())
+        return;
+    const auto corner = [&](float x, float y) { return Batch::Corner{{x, y}, {}, colour.faded(opacity)}; };
+    batch->add(nullptr, {corner(pixels.min.x, pixels.min.y), corner(pixels.max.x, pixels.min.y),
+                         corner(pixels.max.x, pixels.max.y), corner(pixels.min.x, pixels.max.y)});
 }
 
 void Canvas::ribbon(const std::vector<RibbonPoint>& points) {

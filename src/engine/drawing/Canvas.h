@@ -52,6 +52,9 @@ public:
     /// A share of it, clockwise from the top.
     void pie(const Picture& picture, const Rect& box, float share, Colour tint);
     void rippled(const Picture& picture, const Rect& box, const Rect& part, Colour tint, float ripple, float time);
+    /// An upright picture, and its tint over all the rest that is shown. The tint meets the picture where it really
+    /// lies, after any shift onto whole pixels, so that no line shows between them.
+    void surrounded(const Picture& picture, const Rect& box, Colour tint);
     /// At its native size around the origin of `placed`.
     void stamp(const Picture& picture, const Transform& placed, Colour tint);
     void fill(const Rect& box, Colour colour);
@@ -87,6 +90,7 @@ private:
     /// Draws `source`, in the sprite's pixels, over `target`.
     void quad(const Sprite& sprite, const Rect& source, const Rect& target, Colour tint);
     void letters(std::string_view line, Vec2 pen, float size, float outline, Colour colour);
+    void fillPixels(const Rect& pixels, Colour colour);
 
     SDL_Renderer* renderer;
     std::unique_ptr<Atlas> atlas;
@@ -101,10 +105,14 @@ private:
     bool isPosed = false;
     /// What is being drawn lies pixel on pixel.
     bool isExact = false;
+    /// What is being drawn has its tint around it.
+    bool isSurrounded = false;
     /// In the walk of `rasteriseAhead`, which only notes what is wanted.
     bool isGathering = false;
     std::vector<Wanted> wanted;
     Rect clip;
+    /// The pixels that the last quad covers.
+    Rect lastQuad;
 };
 
 } // namespace marvoni

@@ -68,11 +68,15 @@ void Canvas::rasteriseAhead(Object& root) {
     wanted.clear();
 }
 
-// A slow sway would jerk from pixel to pixel, so what a clip moves is left between them.
+// A slow sway would jerk from pixel to pixel, so what a clip moves is left between them. A picture with its tint around
+// it is always shown pixel on pixel when its raster is its size: drawn between pixels, its rim would be filtered with
+// the clear pixels beyond it, and show as a line.
 bool Canvas::snapToPixels(const Raster& raster, const Rect& box) {
     const Vec2 corner = transform(box.min);
     const bool isUpright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
-    if (isPosed || !isUpright || length(transform(box.max) - corner - raster.extent) > 1)
+    const Vec2 off = transform(box.max) - corner - raster.extent;
+    const bool isNear = isSurrounded ? std::max(std::abs(off.x), std::abs(off.y)) < 1 : length(off) <= 1;
+    if ((isPosed && !isSurrounded) || !isUpright || !isNear)
         return false;
     transform.xAxis.x = raster.extent.x / box.size().x;
     transform.yAxis.y = raster.extent.y / box.size().y;
@@ -164,6 +168,26 @@ void Canvas::rippled(const Picture& picture, const Rect& box, const Rect& part, 
     }
     transform = still;
     isPosed = wasPosed;
+}
+
+// Pieces that only met where the picture ought to lie would leave a line of double or no shade wherever it is shifted
+// onto whole pixels, so the tint is laid around the very corners that the picture was drawn with.
+void Canvas::surrounded(const Picture& picture, const Rect& box, Colour tint) {
+    lastQuad = transform.boundsOf(box);
+    isSurrounded = true;
+    this->picture(picture, box, box, tint);
+    isSurrounded = false;
+    if (isGathering)
+        return;
+    const Rect all = clip.grown(1);
+    const auto within = [&](Vec2 point) {
+        return Vec2{std::clamp(point.x, all.min.x, all.max.x), std::clamp(point.y, all.min.y, all.max.y)};
+    };
+    const Rect hole{within(lastQuad.min), within(lastQuad.max)};
+    fillPixels({all.min, {all.max.x, hole.min.y}}, tint);
+    fillPixels({{all.min.x, hole.max.y}, all.max}, tint);
+    fillPixels({{all.min.x, hole.min.y}, {hole.min.x, hole.max.y}}, tint);
+    fillPixels({{hole.max.x, hole.min.y}, {all.max.x, hole.max.y}}, tint);
 }
 
 void Canvas::stamp(const Picture& picture, const Transform& placed, Colour tint) {

@@ -51,7 +51,8 @@ void Image::describe(Schema<Image>& schema) {
         .field("fillAmount", &Image::fillAmount)
         .field("slice", &Image::slice)
         .field("fit", &Image::fit)
-        .field("solid", &Image::solid);
+        .field("solid", &Image::solid)
+        .field("surround", &Image::surround);
 }
 
 void Image::setNativeSize() {
@@ -80,6 +81,8 @@ void Image::draw(Canvas& canvas) {
     const auto* liquid = runningEffect<LiquidEffect>(*this);
     if (fill == Fill::clockwise && amount < 1)
         canvas.pie(picture, box, amount, colour);
+    else if (surround)
+        canvas.surrounded(picture, box, colour);
     else if (liquid)
         canvas.rippled(picture, box, part, colour, liquid->ripple, time);
     else

@@ -24,6 +24,8 @@ public:
     bool fit = false;
     /// Fills the object's size with the colour while there is no picture.
     bool solid = false;
+    /// The colour also covers everything else that is shown, meeting the picture's edges without a seam.
+    bool surround = false;
 
     /// Forgets the object's size, so that this and later pictures have their own.
     void setNativeSize();
