@@ -141,11 +141,11 @@ Routine Table::letGoWhenStranded() {
     int hintsShown = Tutorial::instance->hintsShown;
     while (isLeadingBeginner && !hasEnded) {
         co_await wait(strandedCheckSeconds);
-        // Waiting is the hand hidden, or resting on a thing that was tapped and brought nothing further. A hint may
-        // point at a hidden template, where its copy stands in for it.
+        // Waiting is a chain with hints still to come, while the hand is hidden or rests on a thing that was tapped and
+        // brought nothing further. A hint may point at a hidden template, where its copy stands in for it.
         const Tutorial& tutorial = *Tutorial::instance;
         const bool isHintUp = Tutorial::isShowingHint() && tutorial.pointedAt;
-        const bool isWaiting = !isHintUp || !tutorial.awaitsAnswer;
+        const bool isWaiting = (!isHintUp || !tutorial.awaitsAnswer) && Tutorial::hasStepsToCome();
         const bool hasMovedOn = std::exchange(hintsShown, tutorial.hintsShown) != tutorial.hintsShown;
         secondsWithoutHint = isWaiting && !hasMovedOn ? secondsWithoutHint + strandedCheckSeconds : 0;
         if (secondsWithoutHint >= secondsWithoutHintBeforeLettingGo)

@@ -132,20 +132,36 @@ Routine Tutorial::startMovingHand() {
     }
 }
 
+// A tap that is not on the hand leaves the hint where it is. If it was on something else, such as a copy in a holder,
+// and took it somewhere, the kitchen has moved on by itself, and whatever that brings may take the hint's place.
 void Tutorial::offTutorial() {
     if (!instance)
         return;
     Tutorial& tutorial = *instance;
-    if (tutorial.leadsBeginner && tutorial.awaitsAnswer && tutorial.isInTap && tutorial.tapIsOffHand)
+    if (tutorial.leadsBeginner && tutorial.awaitsAnswer && tutorial.isInTap && !tutorial.tapAnswers) {
+        tutorial.wantsHintAway = !tutorial.tapIsOffHand;
         return;
-    tutorial.awaitsAnswer = false;
-    tutorial.bgForTutorial->hide();
-    killAnimations(tutorial.hand);
-    tutorial.hand->hide();
-    tutorial.pointedAt = nullptr;
-    killAnimations(tutorial.dialogueBar);
-    tutorial.dialogueBar->hide();
-    tutorial.dialogueBar->setPosition(tutorial.dialogueBarPositions[randomInt(0, parkingPlaces)]);
+    }
+    tutorial.putAway();
+}
+
+void Tutorial::putAway() {
+    awaitsAnswer = false;
+    bgForTutorial->hide();
+    killAnimations(hand);
+    hand->hide();
+    pointedAt = nullptr;
+    killAnimations(dialogueBar);
+    dialogueBar->hide();
+    dialogueBar->setPosition(dialogueBarPositions[randomInt(0, parkingPlaces)]);
+}
+
+bool Tutorial::hasStepsToCome() {
+    if (!instance || instance->shownId.empty())
+        return false;
+    return std::ranges::any_of(tutorialSteps(economy().gpNumber), [](const TutorialStep& step) {
+        return step.id == instance->shownId && economy().getPreffrenceValue(step.flag.key()) == 0;
+    });
 }
 
 bool Tutorial::isShowingHint() {
@@ -174,6 +190,8 @@ bool Tutorial::isLeadingBeginner() {
 void Tutorial::beforeTap(Object& handler) {
     const Ref<Object> tapped = &handler;
     isInTap = true;
+    tappedObject = tapped;
+    placeOfTapped = tapped->parent();
     // What lies where the hand points counts as its thing too: a copy is often drawn over the slot that it came from.
     tapAnswers = pointedAt && (tapped->isWithin(pointedAt) || pointedAt->isWithin(tapped) ||
                                Input::handlerAt(pointedAt->position()) == tapped);
@@ -186,7 +204,11 @@ void Tutorial::beforeTap(Object& handler) {
 void Tutorial::afterTap() {
     if (tapAnswers)
         awaitsAnswer = false;
-    isInTap = tapAnswers = tapIsOffHand = tapBroughtHint = false;
+    const bool hasMoved = !tappedObject || tappedObject->parent() != placeOfTapped;
+    if (wantsHintAway && hasMoved && !tapBroughtHint)
+        awaitsAnswer = false;
+    isInTap = tapAnswers = tapIsOffHand = tapBroughtHint = wantsHintAway = false;
+    tappedObject = placeOfTapped = nullptr;
 }
 
 void Tutorial::clickOnOnButton(Ref<Object> objectToOff) {

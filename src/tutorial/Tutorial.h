@@ -37,6 +37,8 @@ public:
     static void MoveHandOnPositionAndClick(Ref<Node> target);
     static void draggingHand(Ref<Node> from, Ref<Node> to);
     static void offTutorial();
+    /// Whether the chain of the last hint shown has hints still to show.
+    static bool hasStepsToCome();
     /// Whether a hint is on the screen, whose hand nothing else should take away.
     static bool isShowingHint();
     /// A guided shift starts with every slot switched off, and its hints switch them on one by one.
@@ -70,10 +72,15 @@ private:
     bool tapAnswers = false;
     bool tapIsOffHand = false;
     bool tapBroughtHint = false;
+    /// A tap that is not on the hand asked for the hint to go.
+    bool wantsHintAway = false;
+    Ref<Object> tappedObject;
+    Ref<Object> placeOfTapped;
     /// The id whose hint awaits its answer: the same id again does not move the chain past it.
     std::string shownId;
 
     void showHint(const std::string& text, Ref<Object> slot);
+    void putAway();
     void putHandOn(Ref<Node> target);
     Routine startClicking1();
     Routine startMovingHand();

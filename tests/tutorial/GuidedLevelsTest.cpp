@@ -47,9 +47,10 @@ protected:
             for (int back = 1; beginner.tapsAgain && taps % 2 == 1 && back <= 2 && back <= std::ssize(tappedBefore);
                  ++back) {
                 const auto again = tappedBefore.end()[-back];
-                if (again == slot || !Player::canTap(again))
+                // Where it lies on the screen, as a person taps it: whatever sits there now, such as a copy made since.
+                if (again == slot || !again->isShown() || !Player::handlerAt(again->position()))
                     continue;
-                player.tap(again);
+                player.tap(again->position());
                 player.wait(1);
                 ASSERT_EQ(tutorial.pointedAt, slot)
                     << "a tap on " << again->path() << " took the hand away from " << slot->path();
@@ -116,26 +117,28 @@ TEST(GuidedShift, WhatTheHandLeadsWaitsUnburntForASlowReaderButBurnsInAShiftThat
 }
 
 TEST(GuidedShift, AChainThatWaitsForSomethingGoneLetsTheBeginnerGo) {
-    /// The steak's stove, where a tap does nothing while the steak cooks.
-    constexpr int stoveSlot = 1;
+    /// The steak's plate, where a tap does nothing while it is empty.
+    constexpr int plateSlot = 2;
     for (const bool handStays : {false, true}) {
-        SCOPED_TRACE(handStays ? "the hand stays on the stove" : "the hand goes with the steak");
+        SCOPED_TRACE(handStays ? "the hand rests on the empty plate" : "the hand is hidden");
         Player player;
         const auto table = openShift(player, cucumberLesson);
         const Tutorial& tutorial = *Tutorial::instance;
         ASSERT_TRUE(player.waitUntil([&] { return bool(tutorial.pointedAt); }));
-        // The rest of the chain was shown before, in a shift that never ended: nothing will point at what comes next.
-        for (const TutorialStep& step : tutorialSteps(0))
-            if (step.id == "T1_A2" && !player.save().has(step.flag.key()))
-                player.save().setInt(step.flag.key(), 1);
         player.tap(tutorial.pointedAt);
+        // The steak that the chain waits for is thrown away before it is done, and the next hint will never come.
+        const auto steak = steakOnTheStove(player);
+        ASSERT_TRUE(steak);
+        steak->doFreeStove();
+        steak->throwAway();
         if (handStays) {
-            Tutorial::typeWordOnDialogueOfCharacter("Tap on Cooked Steak.", stoveSlot);
+            Tutorial::typeWordOnDialogueOfCharacter("Tap on Plate.", plateSlot);
+            ASSERT_TRUE(Player::handlerAt(tutorial.pointedAt->position()));
             player.tap(tutorial.pointedAt->position());
             ASSERT_TRUE(tutorial.pointedAt);
         }
         player.wait(20);
-        ASSERT_TRUE(table->isLeadingBeginner) << "it let go while the steak was still cooking";
+        ASSERT_TRUE(table->isLeadingBeginner) << "it let go too soon";
         EXPECT_FALSE(table->uiManager->timerOrCustomer->isTimeRunning);
 
         player.wait(20);
@@ -148,6 +151,18 @@ TEST(GuidedShift, AChainThatWaitsForSomethingGoneLetsTheBeginnerGo) {
             }
         }
     }
+}
+
+TEST(GuidedShift, ACustomerWhoseDishesWereAllShownIsLeftToTheBeginnerWithoutLettingGo) {
+    Player player;
+    const auto table = openShift(player, {1});
+    // The first customers bring the grill's dishes, and the rest order them again.
+    for (const TutorialStep& step : tutorialSteps(0))
+        if (!step.id.starts_with(sideTargetTutorial))
+            player.save().setInt(step.flag.key(), 1);
+    player.wait(90);
+    EXPECT_TRUE(table->isLeadingBeginner);
+    EXPECT_EQ(table->customerCounter, 1);
 }
 
 TEST(SideTargets, EachIsExplainedByItsIconInTheFirstRestaurantUntilTheCookingStarts) {
