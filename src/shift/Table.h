@@ -85,8 +85,8 @@ private:
     void doOffClicksOfObjectsForTutorial();
     void activeInstantCookBoost();
     Routine startTutorial();
-    /// Should a chain ever wait for something that is gone, the guide lets go rather than hold the shift for ever.
     void leadBeginner();
+    /// Should a chain ever wait for something that is gone, the guide lets go rather than hold the shift for ever.
     Routine letGoWhenStranded();
     void letGo();
     Routine playAdAnimation();
