@@ -42,7 +42,7 @@ void Tutorial::sendIDForTutorial(const std::string& id, Ref<Component> dish) {
     // One dish may be made on two kinds of plate, such as a grill's meat and its salad.
     const std::string dishKey = dish ? id + ' ' + dish->type().name : "";
     if (!tutorial.leadsDish(dishKey, dish)) {
-        tutorial.tapMissed = tutorial.isInTap;
+        tutorial.tapMissed |= tutorial.isInTap;
         return;
     }
     for (const TutorialStep& step : tutorialSteps(economy().gpNumber)) {
