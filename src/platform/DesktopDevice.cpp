@@ -42,13 +42,30 @@ std::string DesktopDevice::programDirectory() {
     return takeDirectory(SDL_GetBasePath(), "the program's directory");
 }
 
-std::int64_t DesktopDevice::localTicks() const {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+std::int64_t DesktopDevice::universalTicks() const {
+    const Ticks since1970 = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+    return (since1970 + fromYearOneTo1970).count();
+}
+
+std::int64_t DesktopDevice::localOffsetTicks(std::int64_t universal) const {
+    const std::time_t seconds = Ticks(universal) / std::chrono::seconds(1) -
+                                std::chrono::duration_cast<std::chrono::seconds>(fromYearOneTo1970).count();
     std::tm local{};
-    localtime_r(&seconds, &local);
-    const Ticks universal = std::chrono::duration_cast<Ticks>(now.time_since_epoch()) + fromYearOneTo1970;
-    return (universal + std::chrono::seconds(local.tm_gmtoff)).count();
+    if (!localtime_r(&seconds, &local))
+        return 0;
+    return Ticks(std::chrono::seconds(local.tm_gmtoff)).count();
+}
+
+std::int64_t DesktopDevice::steadyTicks() const {
+#ifdef CLOCK_BOOTTIME
+    // Unlike the standard library's steady clock, this one goes on while the computer sleeps.
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const auto sinceStart = std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+#else
+    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+#endif
+    return std::chrono::duration_cast<Ticks>(sinceStart).count();
 }
 
 std::string DesktopDevice::version() const {

@@ -14,7 +14,9 @@ public:
     /// Where the running program lies, without a final slash.
     static std::string programDirectory();
 
-    std::int64_t localTicks() const override;
+    std::int64_t universalTicks() const override;
+    std::int64_t localOffsetTicks(std::int64_t universal) const override;
+    std::int64_t steadyTicks() const override;
     std::string version() const override;
     int memoryMiB() const override;
     bool isNetworkReachable() const override;

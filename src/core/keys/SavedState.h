@@ -57,6 +57,8 @@ inline constexpr Key cupCakeMakerTimeToStore = "cupCakeMakerTimeToStore";
 inline constexpr Key isTimerRunningForSpinWheel = "isTimerRunningForSpinWheel";
 inline constexpr Key spinWheelTimeInMiliSecondsToStore = "spinWheelTimeInMiliSecondsToStore";
 inline constexpr Key spinWheelTimeToStore = "spinWheelTimeToStore";
+/// 1 once the moments above are in universal time. Older saves hold them in the local time of the day they were written.
+inline constexpr Key momentsInUniversalTime = "MomentsInUniversalTime";
 
 // Progress. Most are prefixes, followed by a level number, an event's name or an object's name
 inline constexpr Key levelNumber_MG = "levelNumber_MG";

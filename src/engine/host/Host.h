@@ -66,8 +66,19 @@ class Device {
 public:
     virtual ~Device() = default;
 
-    /// The local date and time, in ticks of 100 ns since 1 January of the year 1.
-    virtual std::int64_t localTicks() const = 0;
+    /// The date and time in universal time, which neither time zones nor daylight saving move: ticks of 100 ns since
+    /// 1 January of the year 1.
+    virtual std::int64_t universalTicks() const = 0;
+    /// How far the local time is ahead of universal time at such a moment, in ticks; negative where it is behind.
+    virtual std::int64_t localOffsetTicks(std::int64_t universal) const = 0;
+    /// Ticks of 100 ns from a start of its own, on a clock that only goes forward while the game runs, whatever is
+    /// done to the date and time.
+    virtual std::int64_t steadyTicks() const = 0;
+    /// The local date and time, in the same ticks as `universalTicks`.
+    std::int64_t localTicks() const {
+        const std::int64_t now = universalTicks();
+        return now + localOffsetTicks(now);
+    }
     virtual std::string version() const = 0;
     virtual int memoryMiB() const = 0;
     virtual bool isNetworkReachable() const = 0;
