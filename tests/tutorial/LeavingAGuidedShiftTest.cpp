@@ -3,6 +3,7 @@
 #include "core/LevelDefinition.h"
 #include "engine/widgets/Text.h"
 #include "levels/LevelPlan.h"
+#include "meta/MapScenes.h"
 #include "meta/map/Level.h"
 #include "playtest/AutoPlayer.h"
 #include "playtest/Saves.h"
@@ -111,6 +112,8 @@ struct LeftLesson {
     int customersServed;
     /// Then the hand followed that many taps.
     int taps;
+    /// Rather than give up, the player closes the game and starts it again.
+    bool closesTheGame = false;
 };
 
 TEST_F(LeavingAGuidedShift, ALeadThatWasLeftIsLedAgainFromItsFirstHint) {
@@ -120,6 +123,7 @@ TEST_F(LeavingAGuidedShift, ALeadThatWasLeftIsLedAgainFromItsFirstHint) {
         {"the hot dogs' second dish, after the first tap", {51, 1, true}, 0, 1},
         {"the open kitchen's first level, after the first tap", {111, 1, true}, 0, 1},
         {"the grill's first level, at its second customer", {1}, 1, 1},
+        {"the grill's cucumber, the game closed after the first tap", {3}, 0, 1, true},
     };
     for (const LeftLesson& lesson : lessons) {
         SCOPED_TRACE(lesson.name);
@@ -128,7 +132,12 @@ TEST_F(LeavingAGuidedShift, ALeadThatWasLeftIsLedAgainFromItsFirstHint) {
         for (int served = 0; served < lesson.customersServed; ++served)
             serveTheGuidedCustomer(table);
         followTheHand(lesson.taps);
-        leave();
+        if (lesson.closesTheGame) {
+            player.quit();
+            player.open(mainMapFor(lesson.shift.level - 1)->name);
+        } else {
+            leave();
+        }
 
         table = reopenFromTheMap(lesson.shift);
         EXPECT_EQ(awaitHint(), firstHint);
