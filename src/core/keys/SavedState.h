@@ -66,6 +66,8 @@ inline constexpr Key runtutorialForSideTarget = "RunTutorialForSideTarget_";
 inline constexpr Key keyGot = "GotKeyOfLevel";
 inline constexpr Key eventLettersGot = "GotLetterOfEventLevel";
 inline constexpr Key tutorialLevel1Status = "First_Level_Status";
+/// Followed by a restaurant index, "_" and a level: the keys that the level's lead, not yet finished, has written
+inline constexpr Key unfinishedLead = "UnfinishedLead_";
 inline constexpr Key keyValue = "KeyValueOfResturent";
 inline constexpr Key eventLettersValue = "LetterValueOfEvents";
 inline constexpr Key subLevels = "SubLevelsOfResturent";
