@@ -1,4 +1,6 @@
 // The program that players start, on a display of its own and a machine without a sound card.
+#include "DesktopWindows.h"
+#include "app/Application.h"
 #include "engine/content/ContentNames.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Files.h"
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -99,6 +102,8 @@ protected:
     }
 
     std::string saveDirectory() const { return home / "marvoni"; }
+    /// Such as ":3".
+    std::string displayName() const { return display.substr(display.find(':')); }
 
     TemporaryDirectory home;
     std::optional<Process> screen;
@@ -136,6 +141,32 @@ TEST_F(LongRealProgram, ADamagedSaveIsSetAsideAndTheGameStarts) {
     EXPECT_EQ(running.close(), 0);
     EXPECT_TRUE(readFile(saveDirectory() + "/save.db.damaged-1") == rubbish);
     EXPECT_EQ(SqliteSavedValues(saveDirectory()).getInt("HasAgreedWithPrivacy"), 1);
+}
+
+TEST_F(LongRealProgram, TheQuitBoxClosedByItsCloseButtonMeansKeepPlaying) {
+    ASSERT_NO_FATAL_FAILURE(startDisplay());
+    setenv("DISPLAY", displayName().c_str(), 1);
+    Application game(saveDirectory(), Window::Mode::visible);
+    const auto windowInTheMiddle = [&] {
+        const std::string location = xdotool("mousemove 640 240 getmouselocation");
+        return location.substr(location.rfind(':') + 1);
+    };
+    const std::string gameWindow = windowInTheMiddle();
+    const auto box = [&] {
+        std::string found;
+        eventually([&] { return (found = windowInTheMiddle()) != gameWindow; });
+        return found;
+    };
+    const auto ask = [&] { return game.askToQuit("Your latest progress is not saved."); };
+
+    auto closed = std::async(std::launch::async, ask);
+    EXPECT_TRUE(pressCloseButton(displayName(), std::stoul(box())));
+    EXPECT_FALSE(closed.get()) << "a closed box quits";
+
+    auto answered = std::async(std::launch::async, ask);
+    xdotool("windowfocus " + box() + " key Return");
+    EXPECT_TRUE(answered.get()) << "Return is Quit anyway";
+    unsetenv("DISPLAY");
 }
 
 TEST_F(LongRealProgram, WhatItCannotRunWithoutIsNamedInOneLine) {
