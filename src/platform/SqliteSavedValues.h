@@ -26,8 +26,7 @@ public:
 class SqliteSavedValues : public SavedValues {
 public:
     /// Opens the save in `directory`, creating both if need be. A damaged file is set aside and a new one begun.
-    /// Throws SaveInUse, or SaveRefused when no save can be kept there. Either way, what the file held is left as it
-    /// was.
+    /// Throws SaveInUse, or SaveRefused when no save can be kept there. Either way, the folder is left as it was.
     explicit SqliteSavedValues(const std::string& directory);
     ~SqliteSavedValues() override;
 
@@ -44,6 +43,8 @@ private:
     using Value = std::variant<int, std::string>;
     class Database;
 
+    /// Opens the file, setting it aside if it is damaged. Throws as the constructor does.
+    void open(const std::string& file);
     template <class T>
     std::optional<T> find(const std::string& key) const;
     void set(const std::string& key, Value value);
@@ -53,6 +54,8 @@ private:
     std::unordered_set<std::string> changed;
     /// Why the last write failed, while its changes wait.
     std::string trouble;
+    /// Where a damaged file was set aside when the save was opened.
+    std::string damaged;
 };
 
 } // namespace marvoni

@@ -75,7 +75,7 @@ protected:
 
     std::string game(const std::string& program = DesktopDevice::programDirectory() + "/marvoni") const {
         return "env -i " + display + " SDL_AUDIODRIVER=absent XDG_RUNTIME_DIR='" + home.path() + "' XDG_DATA_HOME='" +
-               home.path() + "' '" + program + "'";
+               dataHome + "' '" + program + "'";
     }
 
     /// Answers the last line that it prints.
@@ -94,6 +94,18 @@ protected:
         })) << running.output();
     }
 
+    /// Answers the message box with Return, as soon as it shows, and says whether the program ended then.
+    bool answerBox(Process& running) {
+        return eventually([&] {
+            // Boxes stand a third or a half of the way down, as SDL places them.
+            for (const char* point : {"640 240", "640 360"}) {
+                const std::string box = xdotool("mousemove " + std::string(point) + " getmouselocation");
+                xdotool("windowfocus " + box.substr(box.rfind(':') + 1) + " key Return");
+            }
+            return running.hasEnded();
+        });
+    }
+
     void expectRefusal(const std::string& command, const std::string& reason) {
         Process refused(command);
         EXPECT_EQ(refused.exitCode(), 1);
@@ -106,6 +118,8 @@ protected:
     std::string displayName() const { return display.substr(display.find(':')); }
 
     TemporaryDirectory home;
+    /// Where the game looks for its data folder.
+    std::string dataHome = home.path();
     std::optional<Process> screen;
     std::string display;
 };
@@ -120,11 +134,7 @@ TEST_F(LongRealProgram, AClickOnAcceptReachesTheSaveWhileASecondCopyIsTurnedAway
     EXPECT_TRUE(eventually([&] { return second.hasSaid("Marvoni is already running."); }));
     usleep(300'000);
     EXPECT_FALSE(second.hasEnded()) << "its message box waits for an answer";
-    eventually([&] {
-        const std::string box = xdotool("mousemove 640 240 getmouselocation");
-        xdotool("windowfocus " + box.substr(box.rfind(':') + 1) + " key Return");
-        return second.hasEnded();
-    });
+    answerBox(second);
     EXPECT_EQ(second.exitCode(), 1);
 
     EXPECT_EQ(first.close(), 0);
@@ -184,6 +194,37 @@ TEST_F(LongRealProgram, WhatItCannotRunWithoutIsNamedInOneLine) {
     EXPECT_EQ(refused.exitCode(), 1);
     EXPECT_EQ(refused.output(),
               "Marvoni cannot open its save at " + saveDirectory() + "/save.db: there is a folder in its place.\n");
+}
+
+TEST_F(LongRealProgram, WhatKeepsItFromStartingIsShownInABox) {
+    ASSERT_NO_FATAL_FAILURE(startDisplay());
+    const std::string installed = DesktopDevice::programDirectory();
+    ASSERT_EQ(Process("cp '" + installed + "/marvoni' '" + home / "game'").exitCode(), 0);
+    writeFile(home / "data/builtin.zip", readFile(installed + "/data/builtin.zip")->substr(0, 100'000));
+    writeFile(home / "in the way", "");
+    struct Case {
+        std::string dataHome;
+        std::string program;
+        std::string words;
+    };
+    const Case cases[] = {
+        {home / "in the way", installed + "/marvoni",
+         "Marvoni cannot open its save at " + home / "in the way/marvoni/save.db" +
+             ": its folder cannot be made, as there is a file at " + home / "in the way."},
+        {home.path(), home / "game", "Marvoni cannot run: cannot read the game's content"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.words);
+        dataHome = each.dataHome;
+        Process refused(game(each.program));
+        EXPECT_TRUE(eventually([&] { return refused.hasSaid(each.words); })) << refused.output();
+        usleep(300'000);
+        EXPECT_FALSE(refused.hasEnded()) << "its message box waits for an answer";
+        EXPECT_TRUE(answerBox(refused));
+        EXPECT_EQ(refused.exitCode(), 1);
+        EXPECT_EQ(std::ranges::count(refused.output(), '\n'), 1) << refused.output();
+    }
+    EXPECT_EQ(readFile(home / "in the way"), "");
 }
 
 } // namespace
