@@ -280,6 +280,7 @@ SqliteSavedValues::SqliteSavedValues(const std::string& directory) {
 
 void SqliteSavedValues::open(const std::string& file) {
     std::string damage;
+    std::string aside;
     try {
         database = std::make_unique<Database>(file, values);
         return;
@@ -289,7 +290,7 @@ void SqliteSavedValues::open(const std::string& file) {
         if (!error.meansDamage())
             throw SaveRefused(cannotOpen(file, whyNoSave(file, error.plainly())));
         try {
-            damaged = setAside(file);
+            aside = setAside(file);
         } catch (const fs::filesystem_error& failure) {
             const std::string why = whyNoSave(file, failure.code().message());
             throw SaveRefused(cannotOpen(file, "it is damaged, and cannot be set aside as " + why));
@@ -300,11 +301,12 @@ void SqliteSavedValues::open(const std::string& file) {
     try {
         database = std::make_unique<Database>(file, none);
     } catch (const SqliteError& error) {
-        putBack(damaged, file);
+        putBack(aside, file);
         throw SaveRefused(
             cannotOpen(file, "it is damaged, and a new one cannot be begun as " + whyNoSave(file, error.plainly())));
     }
-    logWarning("the save is damaged (" + damage + "); it is kept as " + damaged);
+    logWarning("the save is damaged (" + damage + "); it is kept as " + aside);
+    damaged = DamagedSave{aside, !values.empty()};
     // If it could be read to its end nonetheless, the player keeps what it held.
     for (const auto& [key, value] : values)
         changed.insert(key);

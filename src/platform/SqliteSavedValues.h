@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <variant>
 
 namespace marvoni {
@@ -38,6 +39,7 @@ public:
     void remove(const std::string& key) override;
     bool commit() override;
     std::string writeTrouble() const override { return trouble; }
+    std::optional<DamagedSave> takeDamagedSave() override { return std::exchange(damaged, std::nullopt); }
 
 private:
     using Value = std::variant<int, std::string>;
@@ -54,8 +56,8 @@ private:
     std::unordered_set<std::string> changed;
     /// Why the last write failed, while its changes wait.
     std::string trouble;
-    /// Where a damaged file was set aside when the save was opened.
-    std::string damaged;
+    /// Set aside when the save was opened, until the player has been told.
+    std::optional<DamagedSave> damaged;
 };
 
 } // namespace marvoni

@@ -7,6 +7,7 @@
 #include "platform/SqliteSavedValues.h"
 #include "platform/TemporaryDirectory.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
@@ -156,6 +157,8 @@ TEST_F(LongRealProgram, ADamagedSaveIsSetAsideAndTheGameStarts) {
 TEST_F(LongRealProgram, TheQuitBoxClosedByItsCloseButtonMeansKeepPlaying) {
     ASSERT_NO_FATAL_FAILURE(startDisplay());
     setenv("DISPLAY", displayName().c_str(), 1);
+    // The game that earlier tests ran here without a display holds SDL to its driver for that.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     Application game(saveDirectory(), Window::Mode::visible);
     const auto windowInTheMiddle = [&] {
         const std::string location = xdotool("mousemove 640 240 getmouselocation");
