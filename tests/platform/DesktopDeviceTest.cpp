@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace marvoni {
 namespace {
@@ -35,15 +36,20 @@ TEST(DesktopDevice, TheDataFolderIsWhereSdlKeepsItButIsNotMadeBeforeTheSave) {
         std::filesystem::remove_all(path);
         return folder == expected;
     };
-    const char* const earlierHome = getenv("HOME");
-    const std::string restored = earlierHome ? earlierHome : "";
+    const auto variable = [](const char* name) {
+        return getenv(name) ? std::optional<std::string>(getenv(name)) : std::nullopt;
+    };
+    const auto earlierHome = variable("HOME");
+    const auto earlierData = variable("XDG_DATA_HOME");
     EXPECT_TRUE(where(nullptr, home / "only a home"));
     EXPECT_TRUE(where("/data", home / "a"));
     EXPECT_TRUE(where("/data/", home / "b"));
     unsetenv("HOME");
     unsetenv("XDG_DATA_HOME");
     EXPECT_THROW(DesktopDevice::userDataDirectory(), std::runtime_error);
-    setenv("HOME", restored.c_str(), 1);
+    for (const auto& [name, value] : {std::pair{"HOME", earlierHome}, std::pair{"XDG_DATA_HOME", earlierData}})
+        if (value)
+            setenv(name, value->c_str(), 1);
 }
 
 } // namespace
