@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -35,7 +36,17 @@ std::string takeDirectory(char* path, const std::string& what) {
 DesktopDevice::DesktopDevice(std::string dataDirectory) : directory(std::move(dataDirectory)) {}
 
 std::string DesktopDevice::userDataDirectory() {
-    return takeDirectory(SDL_GetPrefPath(nullptr, "marvoni"), "a directory for the save");
+    // Where SDL would put it, but not made here: the save makes it, and can tell the player why not when it cannot.
+    std::string base;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        base = data;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::string(home) + "/.local/share";
+    else
+        throw std::runtime_error("cannot find a folder for the save, as neither XDG_DATA_HOME nor HOME is set");
+    while (base.ends_with('/'))
+        base.pop_back();
+    return base + "/marvoni";
 }
 
 std::string DesktopDevice::programDirectory() {

@@ -9,6 +9,14 @@
 namespace marvoni {
 
 /// The player's save: integers and strings by key. A key never written differs from one that holds 0 or "".
+/// A save that could not be used as it was, and was set aside when the game opened it.
+struct DamagedSave {
+    /// Where the damaged file lies now.
+    std::string copy;
+    /// Whether what it held could be read all the same, and is kept.
+    bool isCarriedOver = false;
+};
+
 class SavedValues {
 public:
     virtual ~SavedValues() = default;
@@ -26,6 +34,9 @@ public:
     /// While changes wait because they could not be stored: why, in words for the player, such as "the disk is full".
     /// Empty once they are stored.
     virtual std::string writeTrouble() const = 0;
+    /// The damaged save that was set aside when this one was opened, the first time it is asked for; afterwards,
+    /// and when there was none, nothing.
+    virtual std::optional<DamagedSave> takeDamagedSave() { return std::nullopt; }
 
     int getInt(const std::string& key, int absent = 0) const { return findInt(key).value_or(absent); }
     std::string getString(const std::string& key, const std::string& absent = "") const {
