@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build ccache mold pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri
     libsqlite3-dev libphysfs-dev libzip-dev libcurl4-openssl-dev ca-certificates
     nlohmann-json3-dev libfmt-dev libpugixml-dev libgtest-dev
     xfonts-base fonts-quicksand abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base python3

@@ -4,14 +4,17 @@
 
 int main() {
     using namespace marvoni;
+    std::string why;
     try {
         Application(DesktopDevice::userDataDirectory(), Window::Mode::visible).run();
         return 0;
     } catch (const SaveRefused& refusal) {
-        std::fprintf(stderr, "%s\n", refusal.what());
-        Window::showMessage(refusal.what());
+        why = refusal.what();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Marvoni cannot run: %s\n", error.what());
+        why = std::string("Marvoni cannot run: ") + error.what();
     }
+    // Where there is no display, the box shows nothing and standard error is all there is.
+    std::fprintf(stderr, "%s\n", why.c_str());
+    Window::showMessage(why);
     return 1;
 }

@@ -1,5 +1,5 @@
-// A word to the player, over whatever screen is up, when progress cannot be saved. Play goes on meanwhile, and the
-// save is tried again each frame.
+// A word to the player, over whatever screen is up, when progress cannot be saved, and once when a damaged save was
+// set aside at the start. Play goes on meanwhile, and the save is tried again each frame.
 #pragma once
 
 #include "engine/objects/Component.h"
@@ -17,6 +17,10 @@ public:
     Ref<Text> words;
     /// How long it stays when writes first fail.
     float seconds = 8;
+    /// Where a damaged save was put, and for how long that is told.
+    Ref<Object> damagePanel;
+    Ref<Text> damageWords;
+    float damageSeconds = 15;
 
     /// Tells again, if progress still waits, and keeps telling until the scene changes: for the end of a shift.
     static void remind();
@@ -30,6 +34,8 @@ private:
     double shownUntil = 0;
     /// The scene for the whole of which it is shown.
     std::string remindedIn;
+    /// Until when the damaged save is told of, once it is.
+    double damageShownUntil = 0;
 };
 
 } // namespace marvoni

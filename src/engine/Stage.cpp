@@ -46,6 +46,10 @@ double realTime() {
     return world().clock.real;
 }
 
+Moments& moments() {
+    return world().moments;
+}
+
 int randomInt(int from, int below) {
     return world().random.below(from, below);
 }

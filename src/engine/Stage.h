@@ -6,6 +6,8 @@
 
 namespace marvoni {
 
+class Moments;
+
 SavedValues& saved();
 Resources& resources();
 Audio& audio();
@@ -23,6 +25,8 @@ float deltaTime();
 /// Seconds since the game started, at the time scale and regardless of it.
 double gameTime();
 double realTime();
+/// The clock of the moments that the game stores.
+Moments& moments();
 
 /// From `from` up to but not including `below`.
 int randomInt(int from, int below);

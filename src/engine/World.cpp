@@ -32,7 +32,7 @@ World& world() {
 }
 
 World::World(Host host, const Registry& registry, std::uint64_t seed)
-    : host(host), registry(registry), random(seed), lastSeenTicks(host.device.localTicks()) {
+    : host(host), registry(registry), random(seed), moments(host.device), lastSeenTicks(host.device.universalTicks()) {
     if (running)
         throw std::logic_error("only one world can run at a time");
     running = this;
@@ -91,13 +91,13 @@ void World::pause() {
 
 void World::resume() {
     isPaused = false;
-    lastSeenTicks = host.device.localTicks();
+    lastSeenTicks = host.device.universalTicks();
     host.audio.setPaused(false);
     tellEveryone(&Component::onResume);
 }
 
 void World::watchWallClock() {
-    const std::int64_t now = host.device.localTicks();
+    const std::int64_t now = host.device.universalTicks();
     if (now - std::exchange(lastSeenTicks, now) > shortestSleepTicks)
         resume();
 }

@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/Stage.h"
 #include "engine/content/Data.h"
+#include "engine/time/Moments.h"
 
 #include <memory>
 
@@ -46,6 +47,7 @@ public:
     const Registry& registry;
     Random random;
     Clock clock;
+    Moments moments;
     bool wantsToQuit = false;
     /// The faults so far, up to a limit.
     std::vector<std::string> faults;

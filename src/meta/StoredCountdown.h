@@ -1,15 +1,25 @@
 // A countdown in real time that goes on while the game is closed: the energy refill, the wheel's cooldown, the cupcake
 // batch. Its owner calls `save` on pause and destruction, and `restore` on start and resume.
 //
-// A clock set back must neither pay nor lock anyone out. So the moment it stores never moves backwards: while the
-// clock lags behind the last one stored, the countdown goes on from there by the seconds played, and the time away
-// counts again once the clock has caught up.
+// Its moments are in universal time, so a journey across time zones or a change to daylight saving moves nothing.
+// Every second that the game runs counts, on any screen, whatever the wall clock does. A clock set back must neither
+// pay nor lock anyone out: the moment it stores never moves backwards, and while the clock lags behind the last one
+// stored, the countdown goes on from there by the seconds the game has run. The time away counts again once the clock
+// has caught up.
 #pragma once
 
 #include "core/Key.h"
 #include "engine/time/Routine.h"
 
+#include <functional>
+#include <optional>
+
 namespace marvoni {
+
+/// The universal moment, in milliseconds, at which the local clock showed `local`, where `offsetAt` tells how far the
+/// local time stood from universal time at a universal moment. Where the local clock showed it twice, as when it is put
+/// back in the autumn, the later one; where it never did, the later of the readings nearby.
+std::int64_t universalFromLocal(std::int64_t local, const std::function<std::int64_t(std::int64_t)>& offsetAt);
 
 class StoredCountdown {
 public:
@@ -39,9 +49,11 @@ public:
     Routine tick(std::function<void()> show, std::function<void()> finish);
 
 private:
-    /// Milliseconds: the clock, but never before the moment last stored, nor before where the seconds counted down
-    /// since then have brought it.
+    /// Milliseconds: the clock, but never before the moment last stored, nor before where the seconds counted down or
+    /// the time the game has run since then have brought it.
     std::int64_t reached() const;
+    /// A moment stored under the moment key, moved on by the time the game has run since; 0 for nothing.
+    std::int64_t carriedOn(std::optional<std::int64_t> moment) const;
     void store(std::int64_t moment);
 
     Key runningKey;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -35,20 +36,47 @@ std::string takeDirectory(char* path, const std::string& what) {
 DesktopDevice::DesktopDevice(std::string dataDirectory) : directory(std::move(dataDirectory)) {}
 
 std::string DesktopDevice::userDataDirectory() {
-    return takeDirectory(SDL_GetPrefPath(nullptr, "marvoni"), "a directory for the save");
+    // Where SDL would put it, but not made here: the save makes it, and can tell the player why not when it cannot.
+    std::string base;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        base = data;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::string(home) + "/.local/share";
+    else
+        throw std::runtime_error("cannot find a folder for the save, as neither XDG_DATA_HOME nor HOME is set");
+    while (base.ends_with('/'))
+        base.pop_back();
+    return base + "/marvoni";
 }
 
 std::string DesktopDevice::programDirectory() {
     return takeDirectory(SDL_GetBasePath(), "the program's directory");
 }
 
-std::int64_t DesktopDevice::localTicks() const {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+std::int64_t DesktopDevice::universalTicks() const {
+    const Ticks since1970 = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+    return (since1970 + fromYearOneTo1970).count();
+}
+
+std::int64_t DesktopDevice::localOffsetTicks(std::int64_t universal) const {
+    const std::time_t seconds = Ticks(universal) / std::chrono::seconds(1) -
+                                std::chrono::duration_cast<std::chrono::seconds>(fromYearOneTo1970).count();
     std::tm local{};
-    localtime_r(&seconds, &local);
-    const Ticks universal = std::chrono::duration_cast<Ticks>(now.time_since_epoch()) + fromYearOneTo1970;
-    return (universal + std::chrono::seconds(local.tm_gmtoff)).count();
+    if (!localtime_r(&seconds, &local))
+        return 0;
+    return Ticks(std::chrono::seconds(local.tm_gmtoff)).count();
+}
+
+std::int64_t DesktopDevice::steadyTicks() const {
+#ifdef CLOCK_BOOTTIME
+    // Unlike the standard library's steady clock, this one goes on while the computer sleeps.
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const auto sinceStart = std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+#else
+    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+#endif
+    return std::chrono::duration_cast<Ticks>(sinceStart).count();
 }
 
 std::string DesktopDevice::version() const {

@@ -9,12 +9,15 @@ class DesktopDevice : public Device {
 public:
     explicit DesktopDevice(std::string dataDirectory);
 
-    /// Where the system keeps this user's data for the game. Throws std::runtime_error when there is no such place.
+    /// Where the system keeps this user's data for the game, which may not have been made yet. Throws
+    /// std::runtime_error when there is no such place.
     static std::string userDataDirectory();
     /// Where the running program lies, without a final slash.
     static std::string programDirectory();
 
-    std::int64_t localTicks() const override;
+    std::int64_t universalTicks() const override;
+    std::int64_t localOffsetTicks(std::int64_t universal) const override;
+    std::int64_t steadyTicks() const override;
     std::string version() const override;
     int memoryMiB() const override;
     bool isNetworkReachable() const override;

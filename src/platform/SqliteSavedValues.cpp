@@ -1,10 +1,13 @@
 #include "platform/SqliteSavedValues.h"
 
 #include "engine/Log.h"
+#include "platform/Files.h"
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace marvoni {
@@ -56,6 +59,84 @@ std::string cannotOpen(const std::string& file, const std::string& reason) {
     return "Marvoni cannot open its save at " + file + ": " + reason + ".";
 }
 
+/// Why a folder cannot be made at `path`, which mkdir answered with `error`, in words for the player.
+std::string whyNoFolder(const fs::path& path, int error) {
+    std::error_code ignored;
+    switch (error) {
+    case EEXIST:
+    case ENOTDIR:
+        if (fs::is_symlink(path, ignored))
+            return path.string() + " is a link to " + fs::read_symlink(path, ignored).string() + ", which is not there";
+        return "there is a file at " + path.string();
+    case EACCES:
+    case EPERM:
+        return "the game may not write in " + path.parent_path().string();
+    case EROFS:
+        return "the disk is read-only";
+    case ENOSPC:
+    case EDQUOT:
+        return "the disk is full";
+    default:
+        std::string words = std::generic_category().message(error);
+        words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
+        return words;
+    }
+}
+
+/// Removes those folders that are empty, innermost first.
+void removeFolders(const std::vector<fs::path>& folders) {
+    std::error_code ignored;
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
+        fs::remove(*folder, ignored);
+}
+
+/// Makes the folder and any missing above it, each for this user alone as the system's own are, and answers those
+/// that it made, outermost first. Throws SaveRefused, with none of them left, when one cannot be made.
+std::vector<fs::path> makeFolder(const fs::path& folder, const std::string& file) {
+    std::vector<fs::path> made;
+    fs::path path;
+    for (const fs::path& part : folder) {
+        path /= part;
+        if (part.empty())
+            continue;
+        if (mkdir(path.c_str(), 0700) == 0) {
+            made.push_back(path);
+            continue;
+        }
+        const int error = errno;
+        std::error_code ignored;
+        if (error == EEXIST && fs::is_directory(path, ignored))
+            continue;
+        removeFolders(made);
+        throw SaveRefused(cannotOpen(file, "its folder cannot be made, as " + whyNoFolder(path, error)));
+    }
+    return made;
+}
+
+/// The save's file, and those that SQLite may keep beside it.
+constexpr const char* saveFiles[] = {"", "-wal", "-shm", "-journal"};
+
+/// Which of the save's files are there, so that those that an attempt leaves behind can go again.
+class FilesFound {
+public:
+    explicit FilesFound(std::string file) : file(std::move(file)) {
+        std::error_code ignored;
+        for (const char* suffix : saveFiles)
+            if (fs::exists(fs::symlink_status(this->file + suffix, ignored)))
+                found.insert(suffix);
+    }
+
+    void removeTheRest() const {
+        for (const char* suffix : saveFiles)
+            if (!found.contains(suffix))
+                removeFile(file + suffix);
+    }
+
+private:
+    std::string file;
+    std::unordered_set<std::string> found;
+};
+
 /// Renames the file and its journal to the first free "damaged" name, which it returns.
 std::string setAside(const std::string& file) {
     std::string aside;
@@ -65,6 +146,18 @@ std::string setAside(const std::string& file) {
         fs::rename(file + "-wal", aside + "-wal");
     fs::rename(file, aside);
     return aside;
+}
+
+/// Undoes `setAside`, once what stands in the file's place is gone.
+void putBack(const std::string& aside, const std::string& file) {
+    for (const char* suffix : {"", "-wal"})
+        removeFile(file + suffix);
+    std::error_code error;
+    if (fs::exists(aside + "-wal", error))
+        fs::rename(aside + "-wal", file + "-wal", error);
+    fs::rename(aside, file, error);
+    if (error)
+        logError("the damaged save cannot be put back, and is kept as " + aside + ": " + error.message());
 }
 
 } // namespace
@@ -169,31 +262,55 @@ private:
 };
 
 SqliteSavedValues::SqliteSavedValues(const std::string& directory) {
-    std::error_code ignored; // Opening the file reports a directory that could not be made.
-    fs::create_directories(directory, ignored);
     const std::string file = directory + "/save.db";
+    const std::vector<fs::path> made = makeFolder(directory, file);
+    const FilesFound found(file);
+    try {
+        open(file);
+    } catch (const SaveInUse&) {
+        throw;
+    } catch (const SaveRefused&) {
+        // The player finds the folder as it was, without the empty files and folders of the attempt.
+        database.reset();
+        found.removeTheRest();
+        removeFolders(made);
+        throw;
+    }
+}
+
+void SqliteSavedValues::open(const std::string& file) {
+    std::string damage;
+    std::string aside;
     try {
         database = std::make_unique<Database>(file, values);
+        return;
     } catch (const SqliteError& error) {
         if (error.code == SQLITE_BUSY)
             throw SaveInUse("Marvoni is already running.");
         if (!error.meansDamage())
             throw SaveRefused(cannotOpen(file, whyNoSave(file, error.plainly())));
-        std::string aside;
         try {
             aside = setAside(file);
         } catch (const fs::filesystem_error& failure) {
             const std::string why = whyNoSave(file, failure.code().message());
             throw SaveRefused(cannotOpen(file, "it is damaged, and cannot be set aside as " + why));
         }
-        logWarning(std::string("the save is damaged (") + error.what() + "); it is kept as " + aside);
-        Database::Values none;
-        database = std::make_unique<Database>(file, none);
-        // If it could be read to its end nonetheless, the player keeps what it held.
-        for (const auto& [key, value] : values)
-            changed.insert(key);
-        commit();
+        damage = error.what();
     }
+    Database::Values none;
+    try {
+        database = std::make_unique<Database>(file, none);
+    } catch (const SqliteError& error) {
+        putBack(aside, file);
+        throw SaveRefused(
+            cannotOpen(file, "it is damaged, and a new one cannot be begun as " + whyNoSave(file, error.plainly())));
+    }
+    logWarning("the save is damaged (" + damage + "); it is kept as " + aside);
+    damaged = DamagedSave{aside, !values.empty()};
+    // If it could be read to its end nonetheless, the player keeps what it held.
+    for (const auto& [key, value] : values)
+        changed.insert(key);
+    commit();
 }
 
 SqliteSavedValues::~SqliteSavedValues() = default;

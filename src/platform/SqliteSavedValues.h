@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <variant>
 
 namespace marvoni {
@@ -26,8 +27,7 @@ public:
 class SqliteSavedValues : public SavedValues {
 public:
     /// Opens the save in `directory`, creating both if need be. A damaged file is set aside and a new one begun.
-    /// Throws SaveInUse, or SaveRefused when no save can be kept there. Either way, what the file held is left as it
-    /// was.
+    /// Throws SaveInUse, or SaveRefused when no save can be kept there. Either way, the folder is left as it was.
     explicit SqliteSavedValues(const std::string& directory);
     ~SqliteSavedValues() override;
 
@@ -39,11 +39,14 @@ public:
     void remove(const std::string& key) override;
     bool commit() override;
     std::string writeTrouble() const override { return trouble; }
+    std::optional<DamagedSave> takeDamagedSave() override { return std::exchange(damaged, std::nullopt); }
 
 private:
     using Value = std::variant<int, std::string>;
     class Database;
 
+    /// Opens the file, setting it aside if it is damaged. Throws as the constructor does.
+    void open(const std::string& file);
     template <class T>
     std::optional<T> find(const std::string& key) const;
     void set(const std::string& key, Value value);
@@ -53,6 +56,8 @@ private:
     std::unordered_set<std::string> changed;
     /// Why the last write failed, while its changes wait.
     std::string trouble;
+    /// Set aside when the save was opened, until the player has been told.
+    std::optional<DamagedSave> damaged;
 };
 
 } // namespace marvoni

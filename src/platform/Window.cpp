@@ -96,8 +96,11 @@ bool Window::ask(const std::string& question, const std::string& yes, const std:
     const SDL_MessageBoxButtonData buttons[] = {{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no.c_str()},
                                                 {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes.c_str()}};
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, title, question.c_str(), 2, buttons, nullptr};
-    int answer = 1;
-    return SDL_ShowMessageBox(&box, &answer) != 0 || answer != 0;
+    int answer = -1;
+    if (SDL_ShowMessageBox(&box, &answer) != 0)
+        return true;
+    // A box closed by its window's close button answers -1, as a box that was turned down.
+    return answer == 1;
 }
 
 void Window::setIcon(const std::string& svg) {

@@ -46,7 +46,8 @@ public:
 
     /// A message box, if a display can show one.
     static void showMessage(const std::string& message);
-    /// A question with two answers. True for `yes`, and when no display can show it.
+    /// A question with two answers. True for `yes`, and when no display can show it; a box closed without an answer
+    /// is `no`.
     static bool ask(const std::string& question, const std::string& yes, const std::string& no);
 
 private:

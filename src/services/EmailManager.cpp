@@ -81,7 +81,8 @@ void EmailManager::OnValueChanged() {
 }
 
 bool EmailManager::IsValidEmail(const std::string& email) {
-    const bool valid = isPlausibleAddress(email);
+    // What is left of an address that its field had to cut is not the player's address, however plausible it looks.
+    const bool valid = !email_input->wasCut() && isPlausibleAddress(email);
     if (valid)
         saved().setString(lastAddress, email);
     else

@@ -25,6 +25,7 @@
 #include "shift/kitchen/StoveManager.h"
 #include "shift/screens/UiMAnager.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/UnfinishedLead.h"
 
 #include <algorithm>
 
@@ -80,14 +81,16 @@ std::string Table::levelName(const std::string& separator) const {
 void Table::playGame() {
     subLevelNumber = economy().subLevelNumber;
     targetLKeys = economy().targetKeys;
+    isUnlockItemTutorial = lists(unlockItemTutorialLevels, economy().levelNumber);
+    isFirstLevelTutorial = !isUnlockItemTutorial && economy().levelNumber == tutorialLevel && subLevelNumber == 0;
+    // Before the target bar, whose side target may bring a hint.
+    takeUpUnfinishedLead(economy().levelNumber);
     takeUpLevel(economy());
     sounds().playGamePlayMusic(gpNumber);
     orderImagesHandler->LoadOrderImages();
     unlockItems();
     customerManager->setTotalTimeOfCustomer(targetLCustomerTime);
 
-    isUnlockItemTutorial = lists(unlockItemTutorialLevels, levelNumber);
-    isFirstLevelTutorial = !isUnlockItemTutorial && levelNumber == tutorialLevel && subLevelNumber == 0;
     doOffClicksOfObjectsForTutorial();
     if (isUnlockItemTutorial || isFirstLevelTutorial)
         start(startTutorial());
@@ -115,19 +118,35 @@ void Table::unlockItems() {
     }
 }
 
+bool Table::switchesSlotsOff(int level) const {
+    return (subLevelNumber == 0 && lists(levelNumberForTutorial, level)) || isUnlockItemTutorial;
+}
+
+// A first level whose kitchen stays open to taps still leads its beginner, once.
+bool Table::leadsAtFirstPlay(int level) const {
+    return switchesSlotsOff(level) || isFirstLevelTutorial;
+}
+
+// Leaving a guided shift is not finishing it: whatever a lead of this job that was left wrote is undone, and it is led
+// again from its first hint.
+void Table::takeUpUnfinishedLead(int level) {
+    if (!leadsAtFirstPlay(level))
+        return;
+    const std::string record = UnfinishedLead::recordOf(economy().gpNumber, level);
+    UnfinishedLead::undo(record);
+    if (saved().getInt(tutorialLevel1Status + level) == 0)
+        UnfinishedLead::begin(*this, record);
+}
+
 void Table::doOffClicksOfObjectsForTutorial() {
-    const bool isFirstShift = subLevelNumber == 0 && lists(levelNumberForTutorial, levelNumber);
     const std::string key = tutorialLevel1Status + levelNumber;
-    const bool isFirstPlay = saved().getInt(key) == 0;
-    if ((isFirstShift || isUnlockItemTutorial) && isFirstPlay) {
-        saved().setInt(key, 1);
+    if (!leadsAtFirstPlay(levelNumber) || saved().getInt(key) != 0)
+        return;
+    UnfinishedLead::note(key);
+    saved().setInt(key, 1);
+    if (switchesSlotsOff(levelNumber))
         Tutorial::setSlotsTappable(false);
-        leadBeginner();
-    } else if (isFirstLevelTutorial && isFirstPlay) {
-        // A first level whose kitchen stays open to taps still leads its beginner, once.
-        saved().setInt(key, 1);
-        leadBeginner();
-    }
+    leadBeginner();
 }
 
 void Table::leadBeginner() {
@@ -165,6 +184,7 @@ void Table::letGo() {
     logWarning("The guide lets go of level " + levelName("-") + ": it has shown no way on for " +
                std::to_string(int(secondsWithoutHintBeforeLettingGo)) + " s");
     isLeadingBeginner = false;
+    UnfinishedLead::finish();
     Tutorial::leadBeginner(false);
     Tutorial::offTutorial();
     Tutorial::setSlotsTappable(true);
@@ -181,7 +201,9 @@ Routine Table::startTutorial() {
 
 Routine Table::startSendingCustomer() {
     Tutorial::setSlotsTappable(true);
+    // The guided customers are served.
     isLeadingBeginner = false;
+    UnfinishedLead::finish();
     Tutorial::leadBeginner(false);
     co_await wait(secondsToFirstCustomer);
     isFourCustomersSent = true;
@@ -194,6 +216,9 @@ Routine Table::startSendingCustomer() {
 }
 
 void Table::commonThingsOnCustomerSend() {
+    // A first level leads every customer, and its lead is finished once the last one has been served and gone.
+    if (customersInOut >= totalCustomersOfLevel)
+        UnfinishedLead::finish();
     const auto firstOrders = levelDataList.empty() ? 0 : levelDataList.front().size();
     if (unlockItemCounter < int(std::min(unlockItemNumber.size(), firstOrders))) {
         ++unlockItemCounter;

@@ -82,6 +82,10 @@ protected:
 
 private:
     void unlockItems();
+    /// Whether the job switches the kitchen's taps off the first time it is played, to lead its beginner.
+    bool switchesSlotsOff(int level) const;
+    bool leadsAtFirstPlay(int level) const;
+    void takeUpUnfinishedLead(int level);
     void doOffClicksOfObjectsForTutorial();
     void activeInstantCookBoost();
     Routine startTutorial();

@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "tutorial/Chains.h"
+#include "tutorial/UnfinishedLead.h"
 
 #include <algorithm>
 
@@ -48,6 +49,8 @@ void Tutorial::sendIDForTutorial(const std::string& id, Ref<Component> dish) {
     for (const TutorialStep& step : tutorialSteps(economy().gpNumber)) {
         if (step.id != id || economy().getPreffrenceValue(step.flag.key()) != 0)
             continue;
+        // On the record of a lead that is under way, which undoes it should the lead be left unfinished.
+        UnfinishedLead::note(step.flag.key());
         economy().setPreffrenceValue(step.flag.key(), step.storedValue);
         if (!step.logLine.empty())
             logInfo(step.logLine);

@@ -297,5 +297,51 @@ TEST_F(DamagedFiles, TheSaveItself) {
     }
 }
 
+TEST(DamagedSave, ThePlayerIsToldOnceWhereTheDamagedCopyLies) {
+    const LogSink earlierSink = setLogSink([](LogLevel, const std::string&) {});
+    TemporaryDirectory home;
+    {
+        SqliteSavedValues sound(home.path());
+        sound.setInt("Coins", 40);
+        sound.commit();
+    }
+    std::string header = readFile(home / "save.db").value();
+    constexpr int writeVersion = 18;
+    header[writeVersion] ^= 4;
+    struct Case {
+        std::string bytes;
+        std::string words;
+        int coins;
+    };
+    const Case cases[] = {
+        {std::string(5000, 'x'), "Your save could not be read, so the game starts afresh. The damaged save is kept at ",
+         0},
+        {header, "Your save was damaged. What it held is carried over to a new one, and the damaged save is kept at ",
+         40},
+    };
+    for (const Case& each : cases) {
+        removeFilesIn(home.path());
+        writeFile(home / "save.db", each.bytes);
+        Player player({.dataDirectory = home.path()});
+        player.boot();
+        const std::string words = each.words + home / "save.db.damaged-1.";
+        player.wait(1);
+        EXPECT_TRUE(player.sees(words)) << words;
+        EXPECT_EQ(player.save().getInt("Coins"), each.coins);
+        player.wait(15);
+        EXPECT_FALSE(player.sees("damaged")) << "it is told once";
+        player.boot();
+        player.wait(1);
+        EXPECT_FALSE(player.sees("damaged")) << "it is told once";
+    }
+
+    // A sound save says nothing.
+    Player player({.dataDirectory = home.path()});
+    player.boot();
+    player.wait(1);
+    EXPECT_FALSE(player.sees("damaged"));
+    setLogSink(earlierSink);
+}
+
 } // namespace
 } // namespace marvoni

@@ -2,6 +2,7 @@
 #include "core/GameEconomy.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/widgets/Text.h"
 #include "levels/LevelPlan.h"
 #include "meta/MapScenes.h"
 #include "platform/Files.h"
@@ -14,8 +15,12 @@
 #include "playtest/Traveller.h"
 #include "services/store/Goods.h"
 #include "services/store/Shop.h"
+#include "shift/Table.h"
 #include "shift/cards/UpgradeCard.h"
 #include "shift/screens/Dialog.h"
+#include "tutorial/Chains.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/UnfinishedLead.h"
 
 #include <csignal>
 #include <ctime>
@@ -270,6 +275,57 @@ TEST_F(LongKilledGame, AWonLevelIsSavedWithItsGemsAndItsStar) {
         EXPECT_EQ(save->getInt(GameConstants::levelNumber + (subLevels + levelsDone)), 1);
         EXPECT_FALSE(save->has(GameConstants::levelNumber + (subLevels + (levelsDone + 1))));
     }
+}
+
+TEST_F(LongKilledGame, AGuidedShiftThatWasKilledIsLedAgainFromItsFirstHint) {
+    constexpr ShiftId cucumberLesson{3};
+    constexpr Key cucumberDish = "T1_A2";
+    const auto followTheHand = [](Player& player) {
+        const auto isHintUp = [] { return Tutorial::instance && Tutorial::instance->pointedAt; };
+        if (player.waitUntil(isHintUp, 10)) {
+            player.wait(0.5f);
+            player.tap(Tutorial::instance->pointedAt->position());
+        }
+        player.wait(0.1f);
+    };
+
+    int killedWhileLed = 0;
+    int killedOnceServed = 0;
+    for (int round = 0; round < 30 && !HasFailure(); ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        startAfresh({.mainLevels = cucumberLesson.level - 1});
+        const auto getReady = [&](Player& player) {
+            openShift(player, cucumberLesson);
+            for (int tap = 0; tap < round % 5; ++tap)
+                followTheHand(player);
+        };
+        playUntilKilled(getReady, followTheHand);
+
+        const auto save = leftBehind();
+        const bool isUnfinished = save->has(UnfinishedLead::recordOf(0, cucumberLesson.level));
+        bool isServed = true;
+        for (const TutorialStep& step : tutorialSteps(0))
+            isServed = isServed && (step.id != cucumberDish || save->getInt(step.flag.key()) != 0);
+        EXPECT_TRUE(isUnfinished || isServed || !save->has(tutorialLevel1Status + cucumberLesson.level))
+            << "the lead was killed half way, and nothing in the save undoes it";
+        killedWhileLed += isUnfinished;
+        killedOnceServed += isServed && !isUnfinished;
+
+        play([&](Player& player) {
+            const auto table = openShift(player, cucumberLesson);
+            const bool isLed = !isServed || isUnfinished;
+            player.wait(1);
+            EXPECT_EQ(table->isLeadingBeginner, isLed);
+            if (isLed) {
+                EXPECT_TRUE(player.waitUntil(Tutorial::isShowingHint, 60));
+                EXPECT_EQ(Tutorial::instance->textOfCharecter->text, tutorialText[0]);
+            }
+        });
+    }
+    EXPECT_GT(killedWhileLed, 0);
+    EXPECT_GT(killedOnceServed, 0);
+    RecordProperty("killedWhileLed", killedWhileLed);
+    RecordProperty("killedOnceServed", killedOnceServed);
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 // The program that players start, on a display of its own and a machine without a sound card.
+#include "DesktopWindows.h"
+#include "app/Application.h"
 #include "engine/content/ContentNames.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Files.h"
 #include "platform/SqliteSavedValues.h"
 #include "platform/TemporaryDirectory.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -72,7 +76,7 @@ protected:
 
     std::string game(const std::string& program = DesktopDevice::programDirectory() + "/marvoni") const {
         return "env -i " + display + " SDL_AUDIODRIVER=absent XDG_RUNTIME_DIR='" + home.path() + "' XDG_DATA_HOME='" +
-               home.path() + "' '" + program + "'";
+               dataHome + "' '" + program + "'";
     }
 
     /// Answers the last line that it prints.
@@ -91,6 +95,18 @@ protected:
         })) << running.output();
     }
 
+    /// Answers the message box with Return, as soon as it shows, and says whether the program ended then.
+    bool answerBox(Process& running) {
+        return eventually([&] {
+            // Boxes stand a third or a half of the way down, as SDL places them.
+            for (const char* point : {"640 240", "640 360"}) {
+                const std::string box = xdotool("mousemove " + std::string(point) + " getmouselocation");
+                xdotool("windowfocus " + box.substr(box.rfind(':') + 1) + " key Return");
+            }
+            return running.hasEnded();
+        });
+    }
+
     void expectRefusal(const std::string& command, const std::string& reason) {
         Process refused(command);
         EXPECT_EQ(refused.exitCode(), 1);
@@ -99,8 +115,12 @@ protected:
     }
 
     std::string saveDirectory() const { return home / "marvoni"; }
+    /// Such as ":3".
+    std::string displayName() const { return display.substr(display.find(':')); }
 
     TemporaryDirectory home;
+    /// Where the game looks for its data folder.
+    std::string dataHome = home.path();
     std::optional<Process> screen;
     std::string display;
 };
@@ -115,11 +135,7 @@ TEST_F(LongRealProgram, AClickOnAcceptReachesTheSaveWhileASecondCopyIsTurnedAway
     EXPECT_TRUE(eventually([&] { return second.hasSaid("Marvoni is already running."); }));
     usleep(300'000);
     EXPECT_FALSE(second.hasEnded()) << "its message box waits for an answer";
-    eventually([&] {
-        const std::string box = xdotool("mousemove 640 240 getmouselocation");
-        xdotool("windowfocus " + box.substr(box.rfind(':') + 1) + " key Return");
-        return second.hasEnded();
-    });
+    answerBox(second);
     EXPECT_EQ(second.exitCode(), 1);
 
     EXPECT_EQ(first.close(), 0);
@@ -138,6 +154,34 @@ TEST_F(LongRealProgram, ADamagedSaveIsSetAsideAndTheGameStarts) {
     EXPECT_EQ(SqliteSavedValues(saveDirectory()).getInt("HasAgreedWithPrivacy"), 1);
 }
 
+TEST_F(LongRealProgram, TheQuitBoxClosedByItsCloseButtonMeansKeepPlaying) {
+    ASSERT_NO_FATAL_FAILURE(startDisplay());
+    setenv("DISPLAY", displayName().c_str(), 1);
+    // The game that earlier tests ran here without a display holds SDL to its driver for that.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    Application game(saveDirectory(), Window::Mode::visible);
+    const auto windowInTheMiddle = [&] {
+        const std::string location = xdotool("mousemove 640 240 getmouselocation");
+        return location.substr(location.rfind(':') + 1);
+    };
+    const std::string gameWindow = windowInTheMiddle();
+    const auto box = [&] {
+        std::string found;
+        eventually([&] { return (found = windowInTheMiddle()) != gameWindow; });
+        return found;
+    };
+    const auto ask = [&] { return game.askToQuit("Your latest progress is not saved."); };
+
+    auto closed = std::async(std::launch::async, ask);
+    EXPECT_TRUE(pressCloseButton(displayName(), std::stoul(box())));
+    EXPECT_FALSE(closed.get()) << "a closed box quits";
+
+    auto answered = std::async(std::launch::async, ask);
+    xdotool("windowfocus " + box() + " key Return");
+    EXPECT_TRUE(answered.get()) << "Return is Quit anyway";
+    unsetenv("DISPLAY");
+}
+
 TEST_F(LongRealProgram, WhatItCannotRunWithoutIsNamedInOneLine) {
     expectRefusal(game(), "there is no display");
 
@@ -153,6 +197,37 @@ TEST_F(LongRealProgram, WhatItCannotRunWithoutIsNamedInOneLine) {
     EXPECT_EQ(refused.exitCode(), 1);
     EXPECT_EQ(refused.output(),
               "Marvoni cannot open its save at " + saveDirectory() + "/save.db: there is a folder in its place.\n");
+}
+
+TEST_F(LongRealProgram, WhatKeepsItFromStartingIsShownInABox) {
+    ASSERT_NO_FATAL_FAILURE(startDisplay());
+    const std::string installed = DesktopDevice::programDirectory();
+    ASSERT_EQ(Process("cp '" + installed + "/marvoni' '" + home / "game'").exitCode(), 0);
+    writeFile(home / "data/builtin.zip", readFile(installed + "/data/builtin.zip")->substr(0, 100'000));
+    writeFile(home / "in the way", "");
+    struct Case {
+        std::string dataHome;
+        std::string program;
+        std::string words;
+    };
+    const Case cases[] = {
+        {home / "in the way", installed + "/marvoni",
+         "Marvoni cannot open its save at " + home / "in the way/marvoni/save.db" +
+             ": its folder cannot be made, as there is a file at " + home / "in the way."},
+        {home.path(), home / "game", "Marvoni cannot run: cannot read the game's content"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.words);
+        dataHome = each.dataHome;
+        Process refused(game(each.program));
+        EXPECT_TRUE(eventually([&] { return refused.hasSaid(each.words); })) << refused.output();
+        usleep(300'000);
+        EXPECT_FALSE(refused.hasEnded()) << "its message box waits for an answer";
+        EXPECT_TRUE(answerBox(refused));
+        EXPECT_EQ(refused.exitCode(), 1);
+        EXPECT_EQ(std::ranges::count(refused.output(), '\n'), 1) << refused.output();
+    }
+    EXPECT_EQ(readFile(home / "in the way"), "");
 }
 
 } // namespace

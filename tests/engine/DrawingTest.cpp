@@ -35,6 +35,25 @@ public:
         return box;
     }
 
+    int count(char colour) const {
+        int found = 0;
+        for (int y = 0; y < pixels->h; ++y)
+            for (int x = 0; x < pixels->w; ++x)
+                found += at(x, y) == colour;
+        return found;
+    }
+
+    /// Of exactly the colour beside the screen.
+    int barPixels() const {
+        int found = 0;
+        for (int y = 0; y < pixels->h; ++y)
+            for (int x = 0; x < pixels->w; ++x) {
+                const auto* pixel = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 3;
+                found += pixel[0] == 0x2b && pixel[1] == 0x18 && pixel[2] == 0x10;
+            }
+        return found;
+    }
+
 private:
     Surface pixels;
 };
@@ -99,17 +118,35 @@ TEST_F(Drawn, ABurstOfParticlesAndATrailFadeAway) {
     EXPECT_TRUE(later.extentOf('G').isEmpty()) << "the trail has faded";
 }
 
-TEST(Letterbox, AnOddWindowShowsTheWholeScreenInItsMiddle) {
+// The screen covers whole rows and columns of the window: every one of them where it would fall short by less than a
+// pixel, as at 1366 x 768, and otherwise a band in the middle between bars. So does a picture of the screen's size,
+// which is drawn pixel on pixel.
+TEST(Letterbox, TheScreenCoversTheWindowToItsEdgesOrLeavesWholeBars) {
     const struct {
         Vec2 window, first, last;
-    } cases[] = {{{640, 480}, {0, 60}, {639, 419}}, {{1366, 768}, {0, 0}, {1364, 767}}};
+    } cases[] = {{{1366, 768}, {0, 0}, {1365, 767}},   {{1365, 768}, {0, 0}, {1364, 767}},
+                 {{1701, 1003}, {0, 23}, {1700, 979}}, {{800, 600}, {0, 75}, {799, 524}},
+                 {{1920, 1080}, {0, 0}, {1919, 1079}}, {{1280, 720}, {0, 0}, {1279, 719}},
+                 {{1024, 600}, {0, 12}, {1023, 587}},  {{2560, 1080}, {320, 0}, {2239, 1079}},
+                 {{640, 480}, {0, 60}, {639, 419}},    {{1366, 769}, {0, 0}, {1365, 768}},
+                 {{1366, 770}, {0, 1}, {1365, 768}}};
     for (const auto& [window, first, last] : cases) {
-        Player player({.windowSize = window});
-        player.bootEmpty();
-        player.place(R"({"size": [9000, 9000], "Image": {"solid": true, "colour": "#ff0000"}})");
-        const Rect picture = Screenshot(player).extentOf('R');
-        EXPECT_EQ(picture.min, first) << window.x << " x " << window.y;
-        EXPECT_EQ(picture.max, last) << window.x << " x " << window.y;
+        for (const std::string image : {R"({"solid": true, "colour": "#ff0000"})", R"("screenful")"}) {
+            SCOPED_TRACE(testing::Message() << window.x << " x " << window.y << ", " << image);
+            Player player({.windowSize = window});
+            player.bootEmpty();
+            player.addFile("test/art/screenful.svg",
+                           R"(<svg width="1280" height="720"><rect width="1280" height="720" fill="#f00"/></svg>)");
+            player.place(R"({"at": [640, 360], "size": [1280, 720], "Image": )" + image + "}");
+            const Screenshot shot(player);
+            const Rect picture = shot.extentOf('R');
+            EXPECT_EQ(picture.min, first);
+            EXPECT_EQ(picture.max, last);
+            const Vec2 size = last - first + Vec2{1, 1};
+            const int covered = static_cast<int>(size.x * size.y);
+            EXPECT_EQ(shot.count('R'), covered) << "the screen has no gap";
+            EXPECT_EQ(shot.barPixels(), static_cast<int>(window.x * window.y) - covered) << "the rest is bar";
+        }
     }
 }
 

@@ -89,6 +89,21 @@ TEST_F(Taps, ATextFieldEditsWholeCharactersPastesAndKeepsItsLimit) {
     player.device.clipboard = "1\r\nñ345";
     world().input->key(EditKey::paste);
     EXPECT_EQ(field->text(), "aé1ñ3z");
+    EXPECT_TRUE(field->wasCut()) << "4 and 5 found no room";
+    for (int letter = 0; letter < 5; ++letter)
+        world().input->key(EditKey::backspace);
+    EXPECT_TRUE(field->wasCut()) << "what is left is still short of what came";
+    world().input->key(EditKey::erase);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_FALSE(field->wasCut()) << "all rubbed out";
+    player.type("abcdef");
+    EXPECT_FALSE(field->wasCut()) << "exactly full";
+    player.type("g");
+    EXPECT_TRUE(field->wasCut());
+    field->setText("abc");
+    EXPECT_FALSE(field->wasCut());
+    field->setText("abcdefg");
+    EXPECT_TRUE(field->wasCut());
     player.tap(Vec2{10, 10});
     EXPECT_FALSE(player.device.keyboardShown);
 }

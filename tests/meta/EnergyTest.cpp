@@ -153,7 +153,7 @@ TEST_F(Energy, ACountdownBegunWhileTheClockLagsStartsNoEarlierThanTheLastOne) {
     player.away(30 * minute);
     openMap();
     EXPECT_EQ(energy(), 4);
-    EXPECT_EQ(timer(), "Time to Refill: 9:59");
+    EXPECT_EQ(timer(), "Time to Refill: 10:0") << "the clock has just caught up with the moment it was left at";
 }
 
 TEST_F(Energy, TheCountdownIsSavedFromItsFirstSecond) {

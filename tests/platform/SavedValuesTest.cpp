@@ -4,6 +4,7 @@
 #include "platform/TemporaryDirectory.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -253,7 +254,14 @@ TEST(SavedValues, ASaveThatCannotBeOpenedIsExplainedAndLeftAlone) {
              fs::remove(folder);
              writeFile(folder, "");
          },
-         "its folder cannot be made"},
+         "its folder cannot be made, as there is a file at <folder>"},
+        {"a folder above it without write access",
+         [](auto& folder) {
+             fs::remove(folder);
+             fs::permissions(fs::path(folder).parent_path(), fs::perms::owner_write | fs::perms::others_write,
+                             fs::perm_options::remove);
+         },
+         "its folder cannot be made, as the game may not write in <home>"},
     };
     for (const Case& each : cases) {
         TemporaryDirectory home;
@@ -266,9 +274,64 @@ TEST(SavedValues, ASaveThatCannotBeOpenedIsExplainedAndLeftAlone) {
                 lchown(entry.path().c_str(), 65534, 65534);
         const auto before = contents(home.path());
 
-        EXPECT_EQ(openAsAPlayer(folder), "Marvoni cannot open its save at " + folder + "/save.db: " + each.reason + ".")
+        std::string reason = each.reason;
+        for (const auto& [name, path] : {std::pair{"<folder>", folder}, std::pair{"<home>", home.path()}})
+            if (const auto at = reason.find(name); at != std::string::npos)
+                reason.replace(at, std::string(name).size(), path);
+        EXPECT_EQ(openAsAPlayer(folder), "Marvoni cannot open its save at " + folder + "/save.db: " + reason + ".")
             << each.name;
         EXPECT_EQ(contents(home.path()), before) << each.name;
+    }
+}
+
+/// Writes to a file there until the disk is full.
+void fillTheDisk(const std::string& directory) {
+    const int file = open((directory + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+    const std::string block(65536, 'x');
+    while (write(file, block.data(), block.size()) > 0) {
+    }
+    close(file);
+}
+
+TEST(SavedValues, ADiskThatCannotKeepASaveIsExplainedAndLeftAsItWas) {
+    namespace fs = std::filesystem;
+    struct Case {
+        std::string name;
+        std::function<void(const std::string& disk)> arrange;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"an empty read-only disk",
+         [](auto& disk) { mount("tmpfs", disk.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=256k"); },
+         "its folder cannot be made, as the disk is read-only"},
+        {"a full disk", fillTheDisk, "the disk is full"},
+        {"a damaged save on a full disk",
+         [](auto& disk) {
+             writeFile(disk + "/marvoni/save.db", std::string(5000, 'x'));
+             fillTheDisk(disk);
+         },
+         "it is damaged, and a new one cannot be begun as the disk is full"},
+    };
+    for (const Case& each : cases) {
+        TemporaryDirectory home;
+        const std::string folder = home / "marvoni";
+        const std::string report = onASmallDisk(home.path(), 256, [&](std::string& report) {
+            each.arrange(home.path());
+            const auto before = contents(home.path());
+            try {
+                SqliteSavedValues saved(folder);
+                report = "opened";
+            } catch (const SaveRefused& refusal) {
+                report = refusal.what();
+            } catch (const std::exception& error) {
+                report = std::string("unexplained: ") + error.what();
+            }
+            if (contents(home.path()) != before)
+                report += " The disk was changed.";
+        });
+        if (report.empty())
+            GTEST_SKIP() << "this machine lends no disk of a given size";
+        EXPECT_EQ(report, "Marvoni cannot open its save at " + folder + "/save.db: " + each.reason + ".") << each.name;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "AtTheMenu.h"
 #include "LoopbackServer.h"
+#include "engine/World.h"
+#include "engine/widgets/Input.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextField.h"
 #include "platform/providers/Providers.h"
@@ -107,6 +109,38 @@ TEST_F(Feedback, OnlyACompleteFormWithAPlausibleAddressGoesOut) {
         player.tap("Send");
         EXPECT_EQ(field("Address")->text(), "ann+games@mail.example.info") << address;
     }
+}
+
+// The field holds the longest address there is. What it had to cut off an address, typed or pasted, is not the
+// player's address even where the rest looks like one, so it goes back to the last one accepted, without a word.
+TEST_F(Feedback, AnAddressLongerThanItsFieldIsRefusedWholeTypedOrPasted) {
+    LoopbackServer server("smtp");
+    providers().mail = server.mailSettings();
+    player.save().setString("user_email_id", "ann@example.org");
+    // Its first 254 characters end in "@example.com".
+    const std::string tooLong = std::string(242, 'a') + "@example.com.au";
+    for (const bool pasted : {false, true}) {
+        SCOPED_TRACE(pasted ? "pasted" : "typed");
+        fillIn("", "Hello");
+        player.tap("Address");
+        if (pasted) {
+            player.device.clipboard = tooLong;
+            world().input->key(EditKey::paste);
+        } else {
+            for (const char letter : tooLong)
+                player.type(std::string(1, letter));
+        }
+        EXPECT_EQ(field("Address")->text(), tooLong.substr(0, 254));
+        player.tap("Send");
+        EXPECT_FALSE(player.object("Sending")->isActive());
+        EXPECT_EQ(field("Address")->text(), "ann@example.org");
+        EXPECT_EQ(player.save().getString("user_email_id"), "ann@example.org");
+    }
+    // As it was put back, it goes out.
+    player.tap("Send");
+    waitForTheServer();
+    EXPECT_EQ(server.noted("mail"), "encrypted|game@example.org|support@example.org|game@example.org|ann@example.org|"
+                                    "Something else|Marvoni  ---   ann@example.org --- Hello\n");
 }
 
 TEST(FeedbackAddress, TakesTheUsualFormsWholeAndOnlyUpToTheLongestAddress) {

@@ -110,8 +110,8 @@ TEST_F(Tutorials, TheHandDragsOverAndOverUntilItIsPutAway) {
 TEST(Spotlight, ItsShadeHasNoSeamInAnyWindow) {
     constexpr Vec2 spots[] = {{170.3f, 480.6f}, {640, 360}, {1011.7f, 123.45f}, {37.9f, 690.2f}, {455.55f, 300.8f}};
     // At 1701 x 1003 the picture's raster is almost a pixel wider and taller than its box.
-    for (const Vec2 window :
-         {Vec2{800, 600}, Vec2{1366, 768}, Vec2{1701, 1003}, Vec2{1024, 768}, Vec2{1920, 1080}, screenSize}) {
+    for (const Vec2 window : {Vec2{800, 600}, Vec2{1366, 768}, Vec2{1701, 1003}, Vec2{1024, 768}, Vec2{1920, 1080},
+                              screenSize, Vec2{1365, 768}, Vec2{1366, 769}, Vec2{1024, 600}, Vec2{2560, 1080}}) {
         Player player({.windowSize = window});
         player.bootServices();
         player.place(R"({"at": [640, 360], "size": [1280, 720], "Image": {"solid": true, "colour": "#ffffff"}})");

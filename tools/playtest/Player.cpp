@@ -190,6 +190,7 @@ Ref<Object> Player::place(const std::string& json, const std::string& file) {
 
 void Player::step() {
     device.ticks += PretendDevice::ticksPerSecond / stepsPerSecond;
+    device.steady += PretendDevice::ticksPerSecond / stepsPerSecond;
     if (!parts->world)
         return;
     parts->world->step();
@@ -215,6 +216,7 @@ void Player::away(double seconds) {
     if (isRunning())
         world().pause();
     device.ticks += static_cast<std::int64_t>(seconds * PretendDevice::ticksPerSecond);
+    device.steady += static_cast<std::int64_t>(std::max(0.0, seconds) * PretendDevice::ticksPerSecond);
     if (isRunning())
         world().resume();
     step();

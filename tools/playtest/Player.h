@@ -72,7 +72,8 @@ public:
     void wait(float seconds);
     /// Plays on until the condition holds, and says whether it did in time.
     bool waitUntil(const std::function<bool()>& condition, float mostSeconds = 30);
-    /// The game is in the background, or not running, while the wall clock moves.
+    /// The game is in the background, or not running, while the wall clock moves. Going back, the clock is set back
+    /// and no time passes.
     void away(double seconds);
 
     // Input. Each takes one step.

@@ -9,8 +9,13 @@ class PretendDevice final : public Device {
 public:
     static constexpr std::int64_t ticksPerSecond = 10'000'000;
 
-    /// The wall clock, which moves only as the game is played or left alone. It starts at noon on 1 June 2025.
+    /// The wall clock in universal time, which moves only as the game is played or left alone, or is set. It starts at
+    /// noon on 1 June 2025.
     std::int64_t ticks = 63'884'376'000 * ticksPerSecond;
+    /// Where the local time stands from universal time.
+    std::int64_t localOffset = 0;
+    /// The clock that only goes forward: with the game played or left alone, never when the wall clock is set.
+    std::int64_t steady = 0;
     std::string versionText = "playtest";
     int memory = 4096;
     bool online = false;
@@ -20,7 +25,9 @@ public:
     bool screenStaysOn = false;
     bool keyboardShown = false;
 
-    std::int64_t localTicks() const override { return ticks; }
+    std::int64_t universalTicks() const override { return ticks; }
+    std::int64_t localOffsetTicks(std::int64_t) const override { return localOffset; }
+    std::int64_t steadyTicks() const override { return steady; }
     std::string version() const override { return versionText; }
     int memoryMiB() const override { return memory; }
     bool isNetworkReachable() const override { return online; }

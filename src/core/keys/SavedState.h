@@ -57,6 +57,8 @@ inline constexpr Key cupCakeMakerTimeToStore = "cupCakeMakerTimeToStore";
 inline constexpr Key isTimerRunningForSpinWheel = "isTimerRunningForSpinWheel";
 inline constexpr Key spinWheelTimeInMiliSecondsToStore = "spinWheelTimeInMiliSecondsToStore";
 inline constexpr Key spinWheelTimeToStore = "spinWheelTimeToStore";
+/// 1 once the moments above are in universal time. Older saves hold them in the local time of the day they were written.
+inline constexpr Key momentsInUniversalTime = "MomentsInUniversalTime";
 
 // Progress. Most are prefixes, followed by a level number, an event's name or an object's name
 inline constexpr Key levelNumber_MG = "levelNumber_MG";
@@ -64,6 +66,8 @@ inline constexpr Key runtutorialForSideTarget = "RunTutorialForSideTarget_";
 inline constexpr Key keyGot = "GotKeyOfLevel";
 inline constexpr Key eventLettersGot = "GotLetterOfEventLevel";
 inline constexpr Key tutorialLevel1Status = "First_Level_Status";
+/// Followed by a restaurant index, "_" and a level: the keys that the level's lead, not yet finished, has written
+inline constexpr Key unfinishedLead = "UnfinishedLead_";
 inline constexpr Key keyValue = "KeyValueOfResturent";
 inline constexpr Key eventLettersValue = "LetterValueOfEvents";
 inline constexpr Key subLevels = "SubLevelsOfResturent";

@@ -53,12 +53,19 @@ void Canvas::fitToOutput() {
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const Vec2 output{static_cast<float>(std::max(width, 16)), static_cast<float>(std::max(height, 9))};
     const float scale = std::min(output.x / screenSize.x, output.y / screenSize.y);
-    if (scale != toPixels.xAxis.x)
+    // The screen takes whole pixels each way, stretched by less than one, so that no row or column at its edge is
+    // left partly covered: where it falls short of the window by less than a pixel it fills it, and otherwise the bars
+    // beside it are whole too.
+    const auto pixels = [&](float units, float room) {
+        const float wanted = units * scale;
+        return room - wanted < 1 ? room : std::round(wanted);
+    };
+    const Vec2 picture{pixels(screenSize.x, output.x), pixels(screenSize.y, output.y)};
+    const Vec2 stretch{picture.x / screenSize.x, picture.y / screenSize.y};
+    if (stretch != Vec2{toPixels.xAxis.x, toPixels.yAxis.y})
         atlas->clear();
-    // Where the screen fills the window one way, its scale can overshoot by a hair, which must not cost a pixel.
-    const Vec2 margin = (output - screenSize * scale) * 0.5f;
-    toPixels =
-        Transform::of({std::max(std::floor(margin.x), 0.0f), std::max(std::floor(margin.y), 0.0f)}, {scale, scale}, 0);
+    const Vec2 margin = (output - picture) * 0.5f;
+    toPixels = Transform::of({std::floor(margin.x), std::floor(margin.y)}, stretch, 0);
 }
 
 void Canvas::drawFrame() {
@@ -119,7 +126,8 @@ bool Canvas::isOnScreen(const Rect& box) const {
 
 // A few fixed steps, so that something that pulses or grows is not rasterised anew in every frame.
 float Canvas::sharpness(float stretch) const {
-    const float screenScale = toPixels.xAxis.x;
+    // The larger way, so that a raster is never smaller than the pixels it covers.
+    const float screenScale = std::max(toPixels.xAxis.x, toPixels.yAxis.y);
     const float needed = stretch * std::max(length(transform.xAxis), length(transform.yAxis)) / screenScale;
     constexpr struct {
         float upTo, step;

@@ -9,6 +9,14 @@
 namespace marvoni {
 
 /// The player's save: integers and strings by key. A key never written differs from one that holds 0 or "".
+/// A save that could not be used as it was, and was set aside when the game opened it.
+struct DamagedSave {
+    /// Where the damaged file lies now.
+    std::string copy;
+    /// Whether what it held could be read all the same, and is kept.
+    bool isCarriedOver = false;
+};
+
 class SavedValues {
 public:
     virtual ~SavedValues() = default;
@@ -26,6 +34,9 @@ public:
     /// While changes wait because they could not be stored: why, in words for the player, such as "the disk is full".
     /// Empty once they are stored.
     virtual std::string writeTrouble() const = 0;
+    /// The damaged save that was set aside when this one was opened, the first time it is asked for; afterwards,
+    /// and when there was none, nothing.
+    virtual std::optional<DamagedSave> takeDamagedSave() { return std::nullopt; }
 
     int getInt(const std::string& key, int absent = 0) const { return findInt(key).value_or(absent); }
     std::string getString(const std::string& key, const std::string& absent = "") const {
@@ -66,8 +77,19 @@ class Device {
 public:
     virtual ~Device() = default;
 
-    /// The local date and time, in ticks of 100 ns since 1 January of the year 1.
-    virtual std::int64_t localTicks() const = 0;
+    /// The date and time in universal time, which neither time zones nor daylight saving move: ticks of 100 ns since
+    /// 1 January of the year 1.
+    virtual std::int64_t universalTicks() const = 0;
+    /// How far the local time is ahead of universal time at such a moment, in ticks; negative where it is behind.
+    virtual std::int64_t localOffsetTicks(std::int64_t universal) const = 0;
+    /// Ticks of 100 ns from a start of its own, on a clock that only goes forward while the game runs, whatever is
+    /// done to the date and time.
+    virtual std::int64_t steadyTicks() const = 0;
+    /// The local date and time, in the same ticks as `universalTicks`.
+    std::int64_t localTicks() const {
+        const std::int64_t now = universalTicks();
+        return now + localOffsetTicks(now);
+    }
     virtual std::string version() const = 0;
     virtual int memoryMiB() const = 0;
     virtual bool isNetworkReachable() const = 0;

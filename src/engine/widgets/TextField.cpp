@@ -13,12 +13,14 @@ void TextField::describe(Schema<TextField>& schema) {
         .field("limit", &TextField::limit)
         .field("multiline", &TextField::multiline)
         .field("interactable", &TextField::interactable)
-        .state("text", &TextField::typed);
+        .state("text", &TextField::typed)
+        .state("cut", &TextField::cut);
 }
 
 void TextField::setText(const std::string& text) {
     typed.clear();
     caret = 0;
+    cut = false;
     insert(text);
 }
 
@@ -67,15 +69,22 @@ void TextField::onKey(EditKey key) {
         insert(device().clipboardText());
         break;
     }
+    // Nothing that was cut off is left once it is all rubbed out.
+    if (typed.empty())
+        cut = false;
     refresh();
 }
 
 void TextField::insert(const std::string& text) {
     int room = limit - utf8::count(typed);
-    for (std::size_t index = 0; index < text.size() && room > 0; index = utf8::next(text, index)) {
+    for (std::size_t index = 0; index < text.size(); index = utf8::next(text, index)) {
         const char32_t character = utf8::characterAt(text, index);
         if (character < U' ' && !(multiline && character == U'\n'))
             continue;
+        if (room <= 0) {
+            cut = true;
+            break;
+        }
         const auto bytes = utf8::next(text, index) - index;
         typed.insert(caret, text, index, bytes);
         caret += bytes;

@@ -19,6 +19,9 @@ public:
     bool interactable = true;
 
     const std::string& text() const { return typed; }
+    /// Since it was last set or emptied, it has had to drop something that did not fit, so it does not hold all that
+    /// was typed, pasted or set.
+    bool wasCut() const { return cut; }
     void setText(const std::string& text);
 
     void onCreate() override { refresh(); }
@@ -36,6 +39,7 @@ private:
     std::string typed;
     std::size_t caret = 0;
     bool hasFocus = false;
+    bool cut = false;
 };
 
 } // namespace marvoni
