@@ -14,6 +14,7 @@
 #include "shift/hud/TimerOrCustomer.h"
 #include "shift/kitchen/CookingItem.h"
 #include "shift/kitchen/ItemManager.h"
+#include "shift/kitchen/OrderServingScript.h"
 #include "shift/screens/Dialog.h"
 #include "shift/screens/UiMAnager.h"
 #include "tutorial/Chains.h"
@@ -89,6 +90,8 @@ protected:
         std::set<std::string> dishes;
         int hintsSeen = -1;
         bool handTapped = false;
+        /// A dish that the beginner served by a tap off the hand was not led there.
+        bool servedOnTheirOwn = false;
         float stalled = 0;
         // Plays on for that long, and fails once the beginner has had no way on for too long.
         const auto pass = [&](float seconds) {
@@ -140,8 +143,12 @@ protected:
             for (int wanders = random.below(0, 4); wanders > 0; --wanders) {
                 if (!wait())
                     return;
-                if (const auto other = somethingToTap(table, random))
+                if (const auto other = somethingToTap(table, random)) {
+                    const auto tapped = Player::handlerAt(*other);
                     player.tap(*other);
+                    const auto dish = tapped ? tapped->get<OrderServingScript>() : nullptr;
+                    servedOnTheirOwn |= dish && dish->isSentToCustomer;
+                }
             }
             if (!wait())
                 return;
@@ -153,12 +160,18 @@ protected:
             if (random.chance(0.15f))
                 player.tap(slot->position());
         }
-        if (!table->isLeadingBeginner) {
+        // The lead ends as its last customer pays: until then, only letting go ends it.
+        if (table->currentCoins > coins)
+            --customers;
+        if (customers > 0 && !table->isGameCompleted) {
+            EXPECT_FALSE(table->isLeadingBeginner);
             const ShiftResult result = autoplay(player);
             EXPECT_TRUE(result.won || result.note.starts_with("side target"))
                 << "after the guide let go of level " << table->levelName("-") << ": " << result.note;
             return;
         }
+        if (servedOnTheirOwn)
+            return;
         for (const TutorialStep& step : tutorialSteps(table->gpNumber))
             for (const auto& dish : dishes)
                 EXPECT_TRUE(!isOfDish(step, dish) || player.save().has(step.flag.key()))
@@ -261,7 +274,8 @@ TEST_P(GuidedLevels, ABeginnerWhoLeavesIsLedAgainFromTheFirstHintWhenTheLevelOpe
             const auto hint = firstHint();
             for (int tapped = 0; tapped < taps && table->isLeadingBeginner; ++tapped) {
                 const Tutorial& tutorial = *Tutorial::instance;
-                if (!player.waitUntil([&] { return tutorial.pointedAt && tutorial.awaitsAnswer; }, 60))
+                const auto hasHint = [&] { return tutorial.pointedAt && tutorial.awaitsAnswer; };
+                if (!player.waitUntil([&] { return hasHint() || !table->isLeadingBeginner; }, 60) || !hasHint())
                     break;
                 player.wait(random.between(0.1f, pace));
                 player.tap(tutorial.pointedAt->position());
