@@ -9,8 +9,10 @@
 #include "engine/Stage.h"
 #include "engine/effects/Animator.h"
 #include "engine/objects/Schema.h"
+#include "engine/widgets/Input.h"
 #include "shift/boosts/PowerUp.h"
 #include "shift/customers/CoolCandies.h"
+#include "shift/customers/Customer.h"
 #include "shift/customers/CustomerManager.h"
 #include "shift/hud/Combo.h"
 #include "shift/hud/TargetedScript.h"
@@ -160,13 +162,16 @@ Routine Table::letGoWhenStranded() {
     int hintsShown = Tutorial::instance->hintsShown;
     while (isLeadingBeginner && !hasEnded) {
         co_await wait(strandedCheckSeconds);
-        // Waiting is a chain with hints still to come, while the hand is hidden or rests on a thing that was tapped and
-        // brought nothing further. A hint may point at a hidden template, where its copy stands in for it.
+        // No way on is the hand hidden, or resting on a thing that was tapped and brought nothing further, or on a
+        // thing that cannot take its tap, while a customer waits. A hint may point at a hidden template, where its copy
+        // stands in for it.
         const Tutorial& tutorial = *Tutorial::instance;
         const bool isHintUp = Tutorial::isShowingHint() && tutorial.pointedAt;
-        const bool isWaiting = (!isHintUp || !tutorial.awaitsAnswer) && Tutorial::hasStepsToCome();
+        const bool hasWayOn = isHintUp && tutorial.awaitsAnswer && Input::handlerAt(tutorial.pointedAt->position());
+        const bool isWaitedFor = std::ranges::any_of(customerManager->customerOnTableList,
+                                                     [](const Ref<Customer>& customer) { return customer->isWaiting; });
         const bool hasMovedOn = std::exchange(hintsShown, tutorial.hintsShown) != tutorial.hintsShown;
-        secondsWithoutHint = isWaiting && !hasMovedOn ? secondsWithoutHint + strandedCheckSeconds : 0;
+        secondsWithoutHint = !hasWayOn && isWaitedFor && !hasMovedOn ? secondsWithoutHint + strandedCheckSeconds : 0;
         if (secondsWithoutHint >= secondsWithoutHintBeforeLettingGo)
             break;
     }
@@ -174,14 +179,16 @@ Routine Table::letGoWhenStranded() {
         letGo();
 }
 
+// A restaurant's first level keeps its customers coming one at a time, without a clock.
 void Table::letGo() {
-    logWarning("The guide lets go of level " + levelName("-") + ": its chain waits for something that is gone");
+    logWarning("The guide lets go of level " + levelName("-") + ": it has shown no way on for " +
+               std::to_string(int(secondsWithoutHintBeforeLettingGo)) + " s");
     isLeadingBeginner = false;
     UnfinishedLead::finish();
     Tutorial::leadBeginner(false);
     Tutorial::offTutorial();
     Tutorial::setSlotsTappable(true);
-    if (!isFourCustomersSent) {
+    if (!isFourCustomersSent && !isFirstLevelTutorial) {
         isUnlockItemTutorial = isFirstLevelTutorial = false;
         startSendCustomers();
     }

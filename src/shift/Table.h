@@ -90,7 +90,7 @@ private:
     void activeInstantCookBoost();
     Routine startTutorial();
     void leadBeginner();
-    /// Should a chain ever wait for something that is gone, the guide lets go rather than hold the shift for ever.
+    /// Should the guide show no way on for long while a customer waits, it lets go rather than hold the shift for ever.
     Routine letGoWhenStranded();
     void letGo();
     Routine playAdAnimation();

@@ -36,9 +36,16 @@ float handAngleAt(Vec2 point) {
 
 } // namespace
 
-void Tutorial::sendIDForTutorial(const std::string& id) {
+void Tutorial::sendIDForTutorial(const std::string& id, Ref<Component> dish) {
     if (!instance || !instance->mayMoveOn(id))
         return;
+    Tutorial& tutorial = *instance;
+    // One dish may be made on two kinds of plate, such as a grill's meat and its salad.
+    const std::string dishKey = dish ? id + ' ' + dish->type().name : "";
+    if (!tutorial.leadsDish(dishKey, dish)) {
+        tutorial.tapMissed |= tutorial.isInTap;
+        return;
+    }
     for (const TutorialStep& step : tutorialSteps(economy().gpNumber)) {
         if (step.id != id || economy().getPreffrenceValue(step.flag.key()) != 0)
             continue;
@@ -47,10 +54,17 @@ void Tutorial::sendIDForTutorial(const std::string& id) {
         economy().setPreffrenceValue(step.flag.key(), step.storedValue);
         if (!step.logLine.empty())
             logInfo(step.logLine);
-        instance->shownId = id;
+        tutorial.shownId = id;
+        if (tutorial.leadsBeginner && dish)
+            tutorial.ledDishes[dishKey] = dish;
         typeWordOnDialogueOfCharacter(step.hint, step.slot);
         return;
     }
+}
+
+void Tutorial::tapFoundNoPlace() {
+    if (instance && instance->isInTap)
+        instance->tapMissed = true;
 }
 
 void Tutorial::typeWordOnDialogueOfCharacter(const std::string& text, int positionOfBg) {
@@ -72,7 +86,24 @@ bool Tutorial::mayMoveOn(const std::string& id) const {
     return isInTap || !awaitsAnswer || id != shownId;
 }
 
+// A dish that is gone, such as a product thrown away, leaves the chain to the next dish that it reaches.
+bool Tutorial::leadsDish(const std::string& key, Ref<Component> dish) const {
+    if (!leadsBeginner || !dish)
+        return true;
+    const auto led = ledDishes.find(key);
+    return led == ledDishes.end() || !led->second || led->second == dish;
+}
+
+// What lies in a slot is what lies within it or is drawn over it, such as a copy in a holder.
+bool Tutorial::liesInSlotPointedAt(Ref<Object> tapped) const {
+    return std::ranges::any_of(slotsPointedAt, [&](Ref<Object> slot) {
+        return slot && (tapped->isWithin(slot) || Input::handlerAt(slot->position()) == tapped);
+    });
+}
+
 void Tutorial::showHint(const std::string& text, Ref<Object> slot) {
+    if (std::ranges::find(slotsPointedAt, slot) == slotsPointedAt.end())
+        slotsPointedAt.push_back(slot);
     awaitsAnswer = leadsBeginner;
     ++hintsShown;
     tapAnswers = false;
@@ -135,13 +166,18 @@ Routine Tutorial::startMovingHand() {
     }
 }
 
-// A tap that is not on the hand leaves the hint where it is. If it was on something else, such as a copy in a holder,
-// and took it somewhere, the kitchen has moved on by itself, and whatever that brings may take the hint's place.
+// A tap that is not on the hand leaves the hint where it is. If it was on something else that no hint pointed at and
+// took it somewhere, the kitchen has moved on by itself, and whatever that brings may take the hint's place. The tap on
+// the hand puts its hint away once it is over, if what it brought out found its place.
 void Tutorial::offTutorial() {
     if (!instance)
         return;
     Tutorial& tutorial = *instance;
-    if (tutorial.leadsBeginner && tutorial.awaitsAnswer && tutorial.isInTap && !tutorial.tapAnswers) {
+    if (tutorial.leadsBeginner && tutorial.isInTap && tutorial.tapAnswers) {
+        tutorial.handAskedAway = true;
+        return;
+    }
+    if (tutorial.leadsBeginner && tutorial.isInTap && tutorial.awaitsAnswer) {
         tutorial.wantsHintAway = !tutorial.tapIsOffHand;
         return;
     }
@@ -157,14 +193,6 @@ void Tutorial::putAway() {
     killAnimations(dialogueBar);
     dialogueBar->hide();
     dialogueBar->setPosition(dialogueBarPositions[randomInt(0, parkingPlaces)]);
-}
-
-bool Tutorial::hasStepsToCome() {
-    if (!instance || instance->shownId.empty())
-        return false;
-    return std::ranges::any_of(tutorialSteps(economy().gpNumber), [](const TutorialStep& step) {
-        return step.id == instance->shownId && economy().getPreffrenceValue(step.flag.key()) == 0;
-    });
 }
 
 bool Tutorial::isShowingHint() {
@@ -198,19 +226,23 @@ void Tutorial::beforeTap(Object& handler) {
     // What lies where the hand points counts as its thing too: a copy is often drawn over the slot that it came from.
     tapAnswers = pointedAt && (tapped->isWithin(pointedAt) || pointedAt->isWithin(tapped) ||
                                Input::handlerAt(pointedAt->position()) == tapped);
-    // Off the hand means on the very thing that another hint pointed at: the raw item or the machine once more. What
-    // came out of it and moves the dish on, such as a copy in a holder, is not.
-    tapIsOffHand = !tapAnswers && std::ranges::find(objectsForTutorial, tapped) != objectsForTutorial.end();
+    // Off the hand means on a thing that another hint pointed at, or on what lies in it: the raw item or the machine
+    // once more, or a copy in a holder.
+    tapIsOffHand = !tapAnswers && (std::ranges::find(objectsForTutorial, tapped) != objectsForTutorial.end() ||
+                                   liesInSlotPointedAt(tapped));
 }
 
-// A tap on what the hand points at answers its hint, even where the hint stays up until the next one comes.
+// A tap on what the hand points at answers its hint, even where the hint stays up until the next one comes. Should
+// what it brought out find no place, the hint stays up for another try.
 void Tutorial::afterTap() {
     if (tapAnswers)
         awaitsAnswer = false;
     const bool hasMoved = !tappedObject || tappedObject->parent() != placeOfTapped;
     if (wantsHintAway && hasMoved && !tapBroughtHint)
         awaitsAnswer = false;
-    isInTap = tapAnswers = tapIsOffHand = tapBroughtHint = wantsHintAway = false;
+    if (handAskedAway && !tapBroughtHint && !tapMissed)
+        putAway();
+    isInTap = tapAnswers = tapIsOffHand = tapBroughtHint = wantsHintAway = handAskedAway = tapMissed = false;
     tappedObject = placeOfTapped = nullptr;
 }
 

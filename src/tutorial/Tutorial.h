@@ -7,6 +7,7 @@
 #include "engine/widgets/Input.h"
 
 #include <array>
+#include <map>
 
 namespace marvoni {
 
@@ -30,15 +31,17 @@ public:
     Ref<Object> fromObject;
     Ref<Object> toObject;
 
-    /// Shows the first step of the id's chain that was never shown, if the restaurant being played has one.
-    static void sendIDForTutorial(const std::string& id);
+    /// Shows the first step of the id's chain that was never shown, if the restaurant being played has one. A landing
+    /// names the dish that it lands on: while the tutorial leads a beginner, of each kind of dish only the one that the
+    /// hand leads, the first to move the chain on, moves it on again.
+    static void sendIDForTutorial(const std::string& id, Ref<Component> dish = nullptr);
+    /// What the tap going on brought out found no place, so that the hint it answers stays up.
+    static void tapFoundNoPlace();
     /// Shows a hint on a highlight slot, which from then on takes taps.
     static void typeWordOnDialogueOfCharacter(const std::string& text, int positionOfBg);
     static void MoveHandOnPositionAndClick(Ref<Node> target);
     static void draggingHand(Ref<Node> from, Ref<Node> to);
     static void offTutorial();
-    /// Whether the chain of the last hint shown has hints still to show.
-    static bool hasStepsToCome();
     /// Whether a hint is on the screen, whose hand nothing else should take away.
     static bool isShowingHint();
     /// A guided shift starts with every slot switched off, and its hints switch them on one by one.
@@ -65,6 +68,9 @@ public:
 private:
     /// Whether a chain may show its next hint now.
     bool mayMoveOn(const std::string& id) const;
+    /// Whether a landing on that dish may move the id's chain on.
+    bool leadsDish(const std::string& key, Ref<Component> dish) const;
+    bool liesInSlotPointedAt(Ref<Object> tapped) const;
 
     bool leadsBeginner = false;
     bool isInTap = false;
@@ -74,6 +80,14 @@ private:
     bool tapBroughtHint = false;
     /// A tap that is not on the hand asked for the hint to go.
     bool wantsHintAway = false;
+    /// The tap on the hand asked for its hint to go, which it does once the tap has done what the hint asked.
+    bool handAskedAway = false;
+    /// The tap's item found no place, or landed on a dish that the hand does not lead.
+    bool tapMissed = false;
+    /// The slots that hints have pointed at in this shift.
+    std::vector<Ref<Object>> slotsPointedAt;
+    /// By id and kind of dish, the dish that the hand leads.
+    std::map<std::string, Ref<Component>> ledDishes;
     Ref<Object> tappedObject;
     Ref<Object> placeOfTapped;
     /// The id whose hint awaits its answer: the same id again does not move the chain past it.

@@ -3,14 +3,12 @@
 #include "engine/objects/Schema.h"
 #include "engine/widgets/Image.h"
 #include "shift/Table.h"
+#include "shift/kitchen/Plate.h"
 #include "shift/kitchen/PlateManager.h"
 #include "shift/kitchen/UpgradeLook.h"
+#include "tutorial/Tutorial.h"
 
 namespace marvoni {
-namespace {
-/// Where the curry is taught, its cooked look is pointed at once it is done and a plate of rice can take it.
-const Hints cookedCurryHints = {{51, "T9_B2"}};
-} // namespace
 
 void Curry::describe(Schema<Curry>& schema) {
     schema.link("curryMaker", &Curry::curryMaker)
@@ -25,7 +23,8 @@ void Curry::onTap() {
     hideHint(HintOff::always);
     if (isCooked) {
         sounds().itemTapSound();
-        sendToDish(this);
+        if (!sendToDish(this))
+            Tutorial::tapFoundNoPlace();
     } else if (!curryMaker->isWorking) {
         curryMaker->GetCurryForCooking(rawPortion());
     }
@@ -62,12 +61,13 @@ void CurryMaker::GetCurryForCooking(Ref<Curry> portion) {
     });
 }
 
-// The rice and the curry cook side by side, and whichever is done last brings the hint.
+// The rice and the curry cook side by side, and whichever is done last brings the hint, for the plate that the curry
+// would go to.
 Routine CurryMaker::pointAtCookedCurry(Ref<Curry> portion) {
     const auto isGone = [this, portion] { return !portion || itemInMaker != portion; };
     co_await waitUntil([this, portion, isGone] { return isGone() || table->plateManager->plateFor(*portion); });
     if (!isGone())
-        sendHint(cookedCurryHints);
+        sendHint(row.hints, table->plateManager->plateFor(*portion));
 }
 
 void CurryMaker::FreeCurryMaker() {

@@ -38,11 +38,12 @@ void addRice(KitchenRows& rows) {
     rows.addOn<Curry>({.name = "Table9_Curry", .parent = "Table9_RiceAdOns", .upgradeKey = upgradeTable9Curry, .price = PRICE_OF_TABLE_9_CURRY, .ingredient = table9Curry, .unlockDisplay = true});
     rows.addOn({.name = "Table9_Salwa", .parent = "Table9_RiceAdOns", .upgradeKey = upgradeTable9Salwa, .price = PRICE_OF_TABLE_9_SALWA, .ingredient = table9Salwa, .unlockDisplay = true});
     // The rice moves the hint on to what goes with it as soon as it is in the cooker. Where the curry is taught, the curry
-    // maker then brings the hint for the cooked curry; where meatballs are, their stove does, once they are done.
+    // maker then brings the hint for the cooked curry, once it is done and a plate of rice can take it; where meatballs
+    // are, their stove does, once they are done.
     rows.maker({.name = "Table9_RiceMaker", .upgradeKey = upgradeTable9RiceMaker, .time = TIMER_OF_TABLE_9_RICE_MAKER, .starts = MakerRow::whenFed,
                             .startHints = riceHints, .workSound = &SoundManager::ovenSound, .delivers = MakerRow::toPlates, .unlockDisplay = true, .isSilentOnTap = true});
     rows.maker<CurryMaker>({.name = "Table9_CurryMaker", .upgradeKey = upgradeTable9CurryMaker, .time = TIMER_OF_TABLE_9_CURRY_MAKER, .starts = MakerRow::whenFed,
-                            .workSound = &SoundManager::refigratorSound, .unlockDisplay = true});
+                            .workSound = &SoundManager::refigratorSound, .hints = {{51, "T9_B2"}}, .unlockDisplay = true});
     rows.stove({.name = "Table9_MeatBallStove", .takes = {"Table9_MeatBalls"}, .unlockKey = unlockTable9MeatBallStove,
                 .cookTime = COOKING_TIME_OF_TABLE_9_MEATBALLS, .burnTime = BURNING_TIME_OF_TABLE_9_MEATBALLS,
                 .noBurnLevel = 43, .hints = {{43, "T9_B1", table9MeatBallsClickToturial}, {51, "T9_B2"}, {57, "T9_B4"}}, .unlockDisplay = true});

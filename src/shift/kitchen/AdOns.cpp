@@ -4,6 +4,7 @@
 #include "shift/Table.h"
 #include "shift/kitchen/PlateManager.h"
 #include "shift/kitchen/ReadyToServeItemHolderManager.h"
+#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 
@@ -15,11 +16,14 @@ void AdOns::onTap() {
         sounds().itemTapSound();
     playClickClip();
     if (readyToserveItemHolder) {
-        sendToDish(this);
+        if (!sendToDish(this))
+            Tutorial::tapFoundNoPlace();
         return;
     }
-    if (const auto portion = copy(); !sendToDish(portion))
+    if (const auto portion = copy(); !sendToDish(portion)) {
         portion->destroyNow();
+        Tutorial::tapFoundNoPlace();
+    }
 }
 
 bool AdOns::sendToDish(Ref<Food> addOn) {

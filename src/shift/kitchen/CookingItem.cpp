@@ -8,6 +8,7 @@
 #include "shift/kitchen/PlateManager.h"
 #include "shift/kitchen/Stove.h"
 #include "shift/kitchen/StoveManager.h"
+#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 
@@ -34,7 +35,8 @@ void CookingItem::onTap() {
         return;
     if (isCooked) {
         hideHint(HintOff::always);
-        table->plateManager->placeCookingItemInPlate(this);
+        if (!table->plateManager->placeCookingItemInPlate(this))
+            Tutorial::tapFoundNoPlace();
     } else if (isBurnt) {
         if (row.burntTapHidesHint)
             hideHint(HintOff::always);
@@ -42,7 +44,8 @@ void CookingItem::onTap() {
         throwAway();
     } else if (isClickable) {
         hideHint(HintOff::onFirstTap);
-        sendToStove();
+        if (!sendToStove())
+            Tutorial::tapFoundNoPlace();
     }
     playClickClip();
 }

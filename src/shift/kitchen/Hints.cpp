@@ -11,11 +11,11 @@ bool isDue(const Hint& hint) {
     return hint.onlyAfter.empty() || economy().getPreffrenceValue(hint.onlyAfter) == 1;
 }
 
-bool sendHint(const Hints& hints) {
+bool sendHint(const Hints& hints, Ref<Component> dish) {
     for (const Hint& hint : hints) {
         if (!isDue(hint))
             continue;
-        Tutorial::sendIDForTutorial(hint.id);
+        Tutorial::sendIDForTutorial(hint.id, dish);
         return true;
     }
     return false;

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "core/Key.h"
+#include "engine/objects/Ref.h"
 
 #include <vector>
 
 namespace marvoni {
+
+class Component;
 
 struct Hint {
     static constexpr int anyLevel = 0;
@@ -20,8 +23,8 @@ using Hints = std::vector<Hint>;
 
 /// Whether the hint is for the level being played, and its step has come.
 bool isDue(const Hint& hint);
-/// Sends the id for the level being played. False when there is none.
-bool sendHint(const Hints& hints);
+/// Sends the id for the level being played, for a landing with the dish that it lands on. False when there is none.
+bool sendHint(const Hints& hints, Ref<Component> dish = nullptr);
 
 /// When a tap hides the tutorial's hint. A step key stands for "once that step has been shown".
 struct HintOff {

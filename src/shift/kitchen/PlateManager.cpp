@@ -21,7 +21,7 @@ bool PlateManager::place(Ref<Food> item) {
     if (!plate)
         return false;
     const PlateRoute& route = *plate->routeFor(*item);
-    sendHint(route.hints);
+    sendHint(route.hints, plate);
     plate->take(item, route);
     return true;
 }

@@ -35,7 +35,9 @@ void ReadyToServeItemHolder::placeItemOnPosition(Ref<Food> item) {
     occupant = item;
     item->readyToserveItemHolder = this;
     flight = startChain(flyIn(item));
-    sendHint(row.hints);
+    // A product that is served as it is, such as a drink, is the dish; what goes on a plate is not yet.
+    const bool isDish = item.as<ReadyToServeItems>() && !item.as<PlatedProduct>();
+    sendHint(row.hints, isDish ? item : nullptr);
 }
 
 Routine ReadyToServeItemHolder::flyIn(Ref<Food> item) {

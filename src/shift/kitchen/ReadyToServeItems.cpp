@@ -7,6 +7,7 @@
 #include "shift/Table.h"
 #include "shift/kitchen/Maker.h"
 #include "shift/kitchen/PlateManager.h"
+#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 
@@ -84,7 +85,8 @@ void PlatedProduct::onTap() {
     if (!readyToserveItemHolder)
         return;
     hideHint(row.hintOff);
-    table->plateManager->placeCookingItemInPlate(this);
+    if (!table->plateManager->placeCookingItemInPlate(this))
+        Tutorial::tapFoundNoPlace();
     playClickClip();
 }
 

@@ -20,7 +20,7 @@ bool ToppedProduct::takeTopping(Ref<Food> topping) {
     if (!slot || !(hasArrived || toppings.takesToppingsOnItsWay))
         return false;
     if (takenSlots.empty())
-        sendHint(toppings.hints);
+        sendHint(toppings.hints, this);
     addAdon(topping, *slot);
     return true;
 }
