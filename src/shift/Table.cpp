@@ -170,8 +170,11 @@ Routine Table::letGoWhenStranded() {
         const bool hasWayOn = isHintUp && tutorial.awaitsAnswer && Input::handlerAt(tutorial.pointedAt->position());
         const bool isWaitedFor = std::ranges::any_of(customerManager->customerOnTableList,
                                                      [](const Ref<Customer>& customer) { return customer->isWaiting; });
-        const bool hasMovedOn = std::exchange(hintsShown, tutorial.hintsShown) != tutorial.hintsShown;
-        secondsWithoutHint = !hasWayOn && isWaitedFor && !hasMovedOn ? secondsWithoutHint + strandedCheckSeconds : 0;
+        // A hint that came and was answered since the last look is a way on too, but one on a thing that cannot take
+        // its tap, such as an empty holder, is none.
+        const bool hasNewHint = std::exchange(hintsShown, tutorial.hintsShown) != tutorial.hintsShown;
+        const bool hasMovedOn = hasWayOn || (hasNewHint && !tutorial.awaitsAnswer);
+        secondsWithoutHint = !hasMovedOn && isWaitedFor ? secondsWithoutHint + strandedCheckSeconds : 0;
         if (secondsWithoutHint >= secondsWithoutHintBeforeLettingGo)
             break;
     }

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <set>
 
 namespace marvoni {
@@ -225,11 +226,20 @@ TEST_P(GuidedLevels, TheHandAloneLeadsToEachNewDishAndShowsEveryHintOnTheWay) {
     }
 }
 
+/// The beginners who play many seeds on every guided level. The sanitizer run leaves them out, as it does the sweeps.
+class Beginners : public GuidedLevels {};
+
+/// Beyond the first ones, seeds of a wider sweep that once stranded a beginner: in the bistro, a new hint on an empty
+/// grill came after the hand had rested on an empty holder for 28 s, and the guide began its count again.
+constexpr int strandedOnceSeeds[] = {49, 62, 120};
+
 // Seeded, so that a failure can be played again: the seed, the cards and the pace are in its trace.
-TEST_P(GuidedLevels, AWanderingBeginnerIsNeverStranded) {
+TEST_P(Beginners, AWanderingBeginnerIsNeverStranded) {
     const LevelPlan& plan = planOfRestaurant(GetParam());
-    constexpr int seeds = 30;
-    for (int seed = 1; seed <= seeds; ++seed) {
+    std::vector<int> seeds(30);
+    std::iota(seeds.begin(), seeds.end(), 1);
+    seeds.insert(seeds.end(), std::begin(strandedOnceSeeds), std::end(strandedOnceSeeds));
+    for (const int seed : seeds) {
         Random random(static_cast<std::uint64_t>(GetParam()) * 1000 + seed);
         player.startOver();
         const auto play = [&](int level, int customers) {
@@ -249,7 +259,7 @@ TEST_P(GuidedLevels, AWanderingBeginnerIsNeverStranded) {
 }
 
 // Leaves by the back key and Leave after a few taps on the hand, and opens the level again.
-TEST_P(GuidedLevels, ABeginnerWhoLeavesIsLedAgainFromTheFirstHintWhenTheLevelOpensAgain) {
+TEST_P(Beginners, ABeginnerWhoLeavesIsLedAgainFromTheFirstHintWhenTheLevelOpensAgain) {
     const LevelPlan& plan = planOfRestaurant(GetParam());
     constexpr int seeds = 4;
     for (int seed = 1; seed <= seeds; ++seed) {
@@ -303,6 +313,7 @@ TEST_P(GuidedLevels, ABeginnerWhoLeavesIsLedAgainFromTheFirstHintWhenTheLevelOpe
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurant, GuidedLevels, testing::Range(1, 15), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(LongRestaurant, Beginners, testing::Range(1, 15), testing::PrintToStringParamName());
 
 /// The grill's level that brings the cucumber, whose first job is guided and has a clock.
 constexpr ShiftId cucumberLesson{3};
