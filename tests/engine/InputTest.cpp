@@ -90,12 +90,26 @@ TEST_F(Taps, ATextFieldEditsWholeCharactersPastesAndKeepsItsLimit) {
     world().input->key(EditKey::paste);
     EXPECT_EQ(field->text(), "aé1ñ3z");
     EXPECT_TRUE(field->wasCut()) << "4 and 5 found no room";
-    for (int letter = 0; letter < 5; ++letter)
-        world().input->key(EditKey::backspace);
-    EXPECT_TRUE(field->wasCut()) << "what is left is still short of what came";
+    for (const EditKey move : {EditKey::home, EditKey::right, EditKey::end, EditKey::erase})
+        world().input->key(move);
+    player.type("4");
+    EXPECT_EQ(field->text(), "aé1ñ3z");
+    EXPECT_TRUE(field->wasCut()) << "nothing was rubbed out, and the field is as full as it was";
+    world().input->key(EditKey::backspace);
+    EXPECT_FALSE(field->wasCut()) << "what is left is what the player left";
+    world().input->key(EditKey::home);
     world().input->key(EditKey::erase);
+    EXPECT_EQ(field->text(), "é1ñ3");
+    player.type("abc");
+    EXPECT_EQ(field->text(), "abé1ñ3");
+    EXPECT_TRUE(field->wasCut()) << "c found no room";
+    for (int letter = 0; letter < 6; ++letter)
+        world().input->key(EditKey::erase);
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_FALSE(field->wasCut());
+    for (int letter = 0; letter < 2; ++letter)
+        world().input->key(EditKey::backspace);
     EXPECT_EQ(field->text(), "");
-    EXPECT_FALSE(field->wasCut()) << "all rubbed out";
     player.type("abcdef");
     EXPECT_FALSE(field->wasCut()) << "exactly full";
     player.type("g");

@@ -1,8 +1,12 @@
 #include "meta/OnTheMap.h"
 
 #include "core/GameEconomy.h"
+#include "engine/widgets/Text.h"
+#include "meta/map/TargetCard.h"
 #include "meta/map/UpgradesAndLevelUI.h"
 #include "shift/cards/UpgradeItems.h"
+#include "truck/MG_GameEconomy.h"
+#include "truck/map/MG_LevelUI.h"
 #include "tutorial/Tutorial.h"
 
 namespace marvoni {
@@ -22,6 +26,8 @@ protected:
     int steakLevel() { return get(upgradeTable1Steak); }
 };
 
+// Every road's target screen, the truck's too, says the job in one sentence, which ends on its full stop or on the
+// side rule's own mark: never on a comma or a blank.
 TEST_F(UpgradeScreen, TheTargetScreenPutsTheJobInOneSentence) {
     struct Case {
         LevelDefinition job;
@@ -29,17 +35,41 @@ TEST_F(UpgradeScreen, TheTargetScreenPutsTheJobInOneSentence) {
     };
     const Case cases[] = {
         {{.targetDishes = 9, .targetCoins = 300}, "Earn 300 coins."},
+        {{.targetTime = 50, .targetCoins = 40}, "Earn 40 coins in 50 seconds."},
+        {{.targetThumbsUp = 4, .sideTarget = 1}, "Get 4 thumbs up. No Customer should get ANGRY!"},
         {{.targetTime = 90, .targetDishes = 12, .sideTarget = 2},
          "Serve 12 dishes in 90 seconds, No Item should BURN!"},
-        {{.targetThumbsUp = 4, .sideTarget = 1}, "Get 4 thumbs up. No Customer should get ANGRY!"},
+        {{.targetDishes = 10}, "Serve 10 dishes."},
+        {{.targetTime = 75, .targetThumbsUp = 6}, "Get 6 thumbs up in 75 seconds."},
+        {{.targetTime = 60, .targetCoins = 150, .sideTarget = 1},
+         "Earn 150 coins in 60 seconds, No Customer should get ANGRY!"},
+        {{.targetCoins = 80, .sideTarget = 2}, "Earn 80 coins. No Item should BURN!"},
+        {{.targetDishes = 7, .sideTarget = 3}, "Serve 7 dishes. Don't DISPOSE any item!"},
+        {{.targetTime = 45, .targetThumbsUp = 3, .sideTarget = 3},
+         "Get 3 thumbs up in 45 seconds, Don't DISPOSE any item!"},
     };
-    openMap();
-    for (const Case& each : cases) {
-        static_cast<LevelDefinition&>(economy()) = each.job;
-        findFirst<UpgradesAndLevelUI>()->showTargetScreen();
-        EXPECT_TRUE(player.sees(each.sentence)) << each.sentence;
-        EXPECT_EQ(isShown("Target clock"), each.job.targetTime > 0);
-        EXPECT_EQ(isShown("Side target"), each.job.sideTarget > 0);
+    for (const std::string& map : {firstMap, std::string("Event 1"), std::string("MG Level Map")}) {
+        SCOPED_TRACE(map);
+        const bool isTruck = map == "MG Level Map";
+        if (isTruck) {
+            player.bootServices();
+            player.open(map);
+            player.wait(0.5f);
+        } else {
+            openMap(map);
+        }
+        for (const Case& each : cases) {
+            if (isTruck) {
+                static_cast<LevelDefinition&>(*MG_GameEconomy::instance) = each.job;
+                findFirst<MG_LevelUI>()->showTargetScreen();
+            } else {
+                static_cast<LevelDefinition&>(economy()) = each.job;
+                findFirst<UpgradesAndLevelUI>()->showTargetScreen();
+            }
+            EXPECT_EQ(findFirst<TargetCard>()->notificationText->text, each.sentence);
+            EXPECT_EQ(isShown("Target clock"), each.job.targetTime > 0);
+            EXPECT_EQ(isShown("Side target"), each.job.sideTarget > 0);
+        }
     }
 }
 

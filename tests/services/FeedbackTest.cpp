@@ -143,6 +143,27 @@ TEST_F(Feedback, AnAddressLongerThanItsFieldIsRefusedWholeTypedOrPasted) {
                                     "Something else|Marvoni  ---   ann@example.org --- Hello\n");
 }
 
+// Once the player has rubbed out what ran over, the field holds what they left in it, and that is their address.
+TEST_F(Feedback, AnAddressThatWasCutGoesOutOnceThePlayerHasShortenedIt) {
+    LoopbackServer server("smtp");
+    providers().mail = server.mailSettings();
+    player.save().setString("user_email_id", "old@example.org");
+    const std::string address = "ann@example.org";
+    fillIn("", "Hello");
+    player.tap("Address");
+    for (const char letter : address + std::string(300 - address.size(), 'x'))
+        player.type(std::string(1, letter));
+    ASSERT_EQ(field("Address")->text().size(), 254);
+    for (std::size_t letter = address.size(); letter < 254; ++letter)
+        world().input->key(EditKey::backspace);
+    EXPECT_EQ(field("Address")->text(), address);
+    player.tap("Send");
+    waitForTheServer();
+    EXPECT_EQ(server.noted("mail"), "encrypted|game@example.org|support@example.org|game@example.org|ann@example.org|"
+                                    "Something else|Marvoni  ---   ann@example.org --- Hello\n");
+    EXPECT_EQ(player.save().getString("user_email_id"), address);
+}
+
 TEST(FeedbackAddress, TakesTheUsualFormsWholeAndOnlyUpToTheLongestAddress) {
     const std::string local(254 - std::string("@example.org").size(), 'a');
     const std::string accepted[] = {"ann@example.org",

@@ -69,8 +69,9 @@ void TextField::onKey(EditKey key) {
         insert(device().clipboardText());
         break;
     }
-    // Nothing that was cut off is left once it is all rubbed out.
-    if (typed.empty())
+    // Once the player has made room in the field, what it holds is what they left in it, no longer the remains of
+    // something too long; what they type next is cut, and marked, anew.
+    if (utf8::count(typed) < limit)
         cut = false;
     refresh();
 }

@@ -19,8 +19,8 @@ public:
     bool interactable = true;
 
     const std::string& text() const { return typed; }
-    /// Since it was last set or emptied, it has had to drop something that did not fit, so it does not hold all that
-    /// was typed, pasted or set.
+    /// It had to drop something that did not fit, typed, pasted or set, and is still full: the player has not since
+    /// made room by rubbing anything out.
     bool wasCut() const { return cut; }
     void setText(const std::string& text);
 

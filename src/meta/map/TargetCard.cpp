@@ -49,9 +49,16 @@ void TargetCard::showTargets(const LevelDefinition& job) {
     sideTarget->picture = sideTargetImages.at(job.sideTarget);
     timer->setActive(job.targetTime > 0);
 
-    const std::string fullStop = job.sideTarget > 0 ? ". " : ".";
-    const std::string clock = job.targetTime > 0 ? " in " + std::to_string(job.targetTime) + " seconds, " : fullStop;
-    notificationText->text = targetTextForNotification + clock + sideTargetText.at(job.sideTarget);
+    notificationText->text = targetTextForNotification + clockAndSideRule(job);
+}
+
+std::string TargetCard::clockAndSideRule(const LevelDefinition& job) {
+    const bool timed = job.targetTime > 0;
+    const std::string clock = timed ? " in " + std::to_string(job.targetTime) + " seconds" : "";
+    if (job.sideTarget == 0)
+        return clock + '.';
+    // The side rule follows the clock after a comma, or stands as a sentence of its own.
+    return clock + (timed ? ", " : ". ") + sideTargetText.at(job.sideTarget);
 }
 
 } // namespace marvoni

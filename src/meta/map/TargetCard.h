@@ -26,6 +26,9 @@ public:
     static void describe(Schema<TargetCard>& schema);
 
 private:
+    /// The second half of the sentence, from the end of the main target to the full stop or the side rule's own mark.
+    static std::string clockAndSideRule(const LevelDefinition& job);
+
     /// The first half of the sentence.
     std::string targetTextForNotification;
 };
