@@ -339,7 +339,7 @@ void SqliteSavedValues::open(const std::string& file) {
 }
 
 void SqliteSavedValues::keepRecordOfDamage(const std::string& aside) {
-    // One that was not told of yet lies further back, and this save holds what it held.
+    // A record carried over from the damaged save, of one before it that was never told, gives way to this one.
     values.erase(damagedCopyKey);
     values.erase(damagedCarriedOverKey);
     const bool isCarriedOver = !values.empty();
