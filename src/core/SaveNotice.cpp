@@ -23,26 +23,25 @@ void SaveNotice::remind() {
 void SaveNotice::onCreate() {
     if (!becomeInstance(instance))
         return;
+    // The advertisements, the shop's sheets and whatever else is kept later come above the kept objects.
+    keepAboveEverything();
     panel->hide();
     damagePanel->hide();
-    if (const auto damaged = saved().takeDamagedSave()) {
+    if (const auto damaged = saved().damagedSave()) {
         damageWords->text = (damaged->isCarriedOver ? "Your save was damaged. What it held is carried over to a new "
                                                       "one, and the damaged save is kept at "
                                                     : "Your save could not be read, so the game starts afresh. The "
                                                       "damaged save is kept at ") +
                             damaged->copy + ".";
-        damageShownUntil = -1;
+        isDamageUntold = true;
     }
 }
 
 void SaveNotice::onUpdate() {
     if (remindedIn != sceneName())
         remindedIn.clear();
-    if (damageShownUntil < 0)
-        damageShownUntil = realTime() + damageSeconds;
     const std::string trouble = saved().writeTrouble();
-    // That progress cannot be saved matters more, and is told in its place.
-    damagePanel->setActive(trouble.empty() && realTime() < damageShownUntil);
+    tellOfDamage(trouble.empty());
     if (trouble.empty()) {
         told = false;
         panel->hide();
@@ -52,6 +51,20 @@ void SaveNotice::onUpdate() {
         shownUntil = realTime() + seconds;
     words->text = "Your progress cannot be saved: " + trouble + ". The game keeps trying.";
     panel->setActive(realTime() < shownUntil || !remindedIn.empty());
+}
+
+void SaveNotice::tellOfDamage(bool mayShow) {
+    // Only the time that it was up counts: not the time under the trouble notice, nor any that the game did not run.
+    const double now = realTime();
+    if (damagePanel->isActive())
+        damageSeen += now - lastUpdate;
+    lastUpdate = now;
+    if (isDamageUntold && damageSeen >= damageSeconds) {
+        isDamageUntold = false;
+        saved().forgetDamagedSave();
+    }
+    // That progress cannot be saved matters more, and is told in its place.
+    damagePanel->setActive(isDamageUntold && mayShow);
 }
 
 } // namespace marvoni

@@ -1,5 +1,5 @@
-// A word to the player, over whatever screen is up, when progress cannot be saved, and once when a damaged save was
-// set aside at the start. Play goes on meanwhile, and the save is tried again each frame.
+// A word to the player, over whatever screen is up, advertisements included, when progress cannot be saved, and once
+// when a damaged save was set aside. Play goes on meanwhile, and the save is tried again each frame.
 #pragma once
 
 #include "engine/objects/Component.h"
@@ -17,7 +17,7 @@ public:
     Ref<Text> words;
     /// How long it stays when writes first fail.
     float seconds = 8;
-    /// Where a damaged save was put, and for how long that is told.
+    /// Where a damaged save was put, and for how many seconds on screen that is told.
     Ref<Object> damagePanel;
     Ref<Text> damageWords;
     float damageSeconds = 15;
@@ -30,12 +30,17 @@ public:
     static void describe(Schema<SaveNotice>& schema);
 
 private:
+    /// Shows the damage while it has been on screen for less than its time, and forgets it once it has.
+    void tellOfDamage(bool mayShow);
+
     bool told = false;
     double shownUntil = 0;
     /// The scene for the whole of which it is shown.
     std::string remindedIn;
-    /// Until when the damaged save is told of, once it is.
-    double damageShownUntil = 0;
+    bool isDamageUntold = false;
+    /// How long the damage has been on screen.
+    double damageSeen = 0;
+    double lastUpdate = 0;
 };
 
 } // namespace marvoni

@@ -2,11 +2,14 @@
 
 #include "engine/Log.h"
 #include "platform/Files.h"
+#include "platform/SaveSetAside.h"
 
 #include <cctype>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,6 +116,14 @@ std::vector<fs::path> makeFolder(const fs::path& folder, const std::string& file
     return made;
 }
 
+constexpr const char* alreadyRunning = "Marvoni is already running.";
+/// A program that reads the save, such as a backup, may be about to let go of it: so long is waited for it.
+constexpr int millisecondsForAReader = 2000;
+/// Where a damaged save that was set aside lies, and whether what it held was carried over: kept in the new save
+/// until the player has been told, so that a start that fails before it can show anything tells nothing too soon.
+const std::string damagedCopyKey = "DamagedSaveKeptAt";
+const std::string damagedCarriedOverKey = "DamagedSaveCarriedOver";
+
 /// The save's file, and those that SQLite may keep beside it.
 constexpr const char* saveFiles[] = {"", "-wal", "-shm", "-journal"};
 
@@ -137,32 +148,37 @@ private:
     std::unordered_set<std::string> found;
 };
 
-/// Renames the file and its journal to the first free "damaged" name, which it returns.
-std::string setAside(const std::string& file) {
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
-        aside = file + ".damaged-" + std::to_string(number);
-    if (fs::exists(file + "-wal"))
-        fs::rename(file + "-wal", aside + "-wal");
-    fs::rename(file, aside);
-    return aside;
-}
-
-/// Undoes `setAside`, once what stands in the file's place is gone.
-void putBack(const std::string& aside, const std::string& file) {
-    for (const char* suffix : {"", "-wal"})
-        removeFile(file + suffix);
-    std::error_code error;
-    if (fs::exists(aside + "-wal", error))
-        fs::rename(aside + "-wal", file + "-wal", error);
-    fs::rename(aside, file, error);
-    if (error)
-        logError("the damaged save cannot be put back, and is kept as " + aside + ": " + error.message());
-}
-
 } // namespace
 
-/// The open file. It holds SQLite's exclusive lock for as long as it lives, which is what keeps a second copy out.
+/// Held on the data folder for as long as the game has its save open. SQLite's own locks keep out every other program
+/// too, so this is what tells a second copy of the game from, say, a backup that is reading the save.
+class SqliteSavedValues::CopyLock {
+public:
+    /// Throws SaveInUse when another copy of the game holds it.
+    explicit CopyLock(const std::string& folder)
+        : descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            return;
+        const int error = errno;
+        ::close(std::exchange(descriptor, -1));
+        if (error == EWOULDBLOCK)
+            throw SaveInUse(alreadyRunning);
+    }
+    ~CopyLock() {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    CopyLock(const CopyLock&) = delete;
+    CopyLock& operator=(const CopyLock&) = delete;
+
+    /// Whether this copy holds it. Where the disk has no such locks, nothing tells the two apart.
+    bool isHeld() const { return descriptor >= 0; }
+
+private:
+    int descriptor;
+};
+
+/// The open file. It holds SQLite's exclusive lock for as long as it lives, which keeps every other program out.
 class SqliteSavedValues::Database {
 public:
     using Values = std::unordered_map<std::string, Value>;
@@ -172,6 +188,7 @@ public:
         const int result = sqlite3_open(file.c_str(), &opened);
         connection.reset(opened);
         check(result);
+        sqlite3_busy_timeout(opened, millisecondsForAReader);
 
         // Until the file has proved sound, closing it must not write to it.
         sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -184,6 +201,8 @@ public:
         loaded = readAll();
         checkStructure(file);
         sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        // The lock is held from now on, so nobody else is waited for; a write that found it taken would stall play.
+        sqlite3_busy_timeout(opened, 0);
     }
 
     void write(const std::unordered_set<std::string>& keys, const Values& values) {
@@ -265,6 +284,7 @@ SqliteSavedValues::SqliteSavedValues(const std::string& directory) {
     const std::string file = directory + "/save.db";
     const std::vector<fs::path> made = makeFolder(directory, file);
     const FilesFound found(file);
+    lock = std::make_unique<CopyLock>(directory);
     try {
         open(file);
     } catch (const SaveInUse&) {
@@ -286,14 +306,18 @@ void SqliteSavedValues::open(const std::string& file) {
         return;
     } catch (const SqliteError& error) {
         if (error.code == SQLITE_BUSY)
-            throw SaveInUse("Marvoni is already running.");
+            throw SaveInUse(lock->isHeld() ? cannotOpen(file, "another program has it open, such as a backup or a "
+                                                              "sync tool") +
+                                                 " Close that program, then start Marvoni again."
+                                           : alreadyRunning);
         if (!error.meansDamage())
             throw SaveRefused(cannotOpen(file, whyNoSave(file, error.plainly())));
         try {
             aside = setAside(file);
-        } catch (const fs::filesystem_error& failure) {
+        } catch (const SetAsideFailed& failure) {
             const std::string why = whyNoSave(file, failure.code().message());
-            throw SaveRefused(cannotOpen(file, "it is damaged, and cannot be set aside as " + why));
+            const std::string astray = failure.astray.empty() ? "" : "; " + failure.astray;
+            throw SaveRefused(cannotOpen(file, "it is damaged, and cannot be set aside as " + why + astray));
         }
         damage = error.what();
     }
@@ -301,16 +325,38 @@ void SqliteSavedValues::open(const std::string& file) {
     try {
         database = std::make_unique<Database>(file, none);
     } catch (const SqliteError& error) {
-        putBack(aside, file);
-        throw SaveRefused(
-            cannotOpen(file, "it is damaged, and a new one cannot be begun as " + whyNoSave(file, error.plainly())));
+        const std::string why = whyNoSave(file, error.plainly());
+        const std::string astray = putBack(aside, file);
+        throw SaveRefused(cannotOpen(file, "it is damaged, and a new one cannot be begun as " + why +
+                                               (astray.empty() ? "" : "; " + astray)));
     }
     logWarning("the save is damaged (" + damage + "); it is kept as " + aside);
-    damaged = DamagedSave{aside, !values.empty()};
+    keepRecordOfDamage(aside);
     // If it could be read to its end nonetheless, the player keeps what it held.
     for (const auto& [key, value] : values)
         changed.insert(key);
     commit();
+}
+
+void SqliteSavedValues::keepRecordOfDamage(const std::string& aside) {
+    // A record carried over from the damaged save, of one before it that was never told, gives way to this one.
+    values.erase(damagedCopyKey);
+    values.erase(damagedCarriedOverKey);
+    const bool isCarriedOver = !values.empty();
+    values[damagedCopyKey] = aside;
+    values[damagedCarriedOverKey] = isCarriedOver ? 1 : 0;
+}
+
+std::optional<DamagedSave> SqliteSavedValues::damagedSave() const {
+    const std::optional<std::string> copy = findString(damagedCopyKey);
+    if (!copy)
+        return std::nullopt;
+    return DamagedSave{*copy, getInt(damagedCarriedOverKey) == 1};
+}
+
+void SqliteSavedValues::forgetDamagedSave() {
+    remove(damagedCopyKey);
+    remove(damagedCarriedOverKey);
 }
 
 SqliteSavedValues::~SqliteSavedValues() = default;

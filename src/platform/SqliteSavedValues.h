@@ -18,7 +18,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Another copy of the game has this save open.
+/// Another copy of the game, or another program, has this save open. Its files are left as they are, in use.
 class SaveInUse : public SaveRefused {
 public:
     using SaveRefused::SaveRefused;
@@ -39,25 +39,28 @@ public:
     void remove(const std::string& key) override;
     bool commit() override;
     std::string writeTrouble() const override { return trouble; }
-    std::optional<DamagedSave> takeDamagedSave() override { return std::exchange(damaged, std::nullopt); }
+    std::optional<DamagedSave> damagedSave() const override;
+    void forgetDamagedSave() override;
 
 private:
     using Value = std::variant<int, std::string>;
+    class CopyLock;
     class Database;
 
     /// Opens the file, setting it aside if it is damaged. Throws as the constructor does.
     void open(const std::string& file);
+    void keepRecordOfDamage(const std::string& aside);
     template <class T>
     std::optional<T> find(const std::string& key) const;
     void set(const std::string& key, Value value);
 
+    /// Let go of only once the database is closed.
+    std::unique_ptr<CopyLock> lock;
     std::unique_ptr<Database> database;
     std::unordered_map<std::string, Value> values;
     std::unordered_set<std::string> changed;
     /// Why the last write failed, while its changes wait.
     std::string trouble;
-    /// Set aside when the save was opened, until the player has been told.
-    std::optional<DamagedSave> damaged;
 };
 
 } // namespace marvoni

@@ -1,5 +1,6 @@
 // Files that are cut short or have a bit flipped give a clear error or sane play: no crash, no hang, no lost save.
 // Each test always tries the same damage; --gtest_random_seed=N tries other.
+#include "FailingWrites.h"
 #include "core/GameEconomy.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -14,6 +15,7 @@
 #include "platform/TemporaryDirectory.h"
 #include "platform/Window.h"
 #include "platform/providers/Providers.h"
+#include "platform/providers/local/ProviderScreens.h"
 #include "playtest/AutoPlayer.h"
 #include "playtest/Saves.h"
 #include "playtest/Shifts.h"
@@ -340,6 +342,70 @@ TEST(DamagedSave, ThePlayerIsToldOnceWhereTheDamagedCopyLies) {
     player.boot();
     player.wait(1);
     EXPECT_FALSE(player.sees("damaged"));
+    setLogSink(earlierSink);
+}
+
+/// Plays on, and answers for how long the words were on screen with nothing drawn over them.
+double secondsSeen(Player& player, const std::string& words, float seconds) {
+    const auto isSeen = [&] {
+        const Ref<Object> notice = player.object("Damaged save");
+        return player.sees(words) && std::ranges::all_of(player.find<ProviderSheet>(), [&](Ref<ProviderSheet> sheet) {
+                   return notice->liesOver(sheet);
+               });
+    };
+    int steps = 0;
+    for (int step = 0; step < seconds * stepsPerSecond; ++step) {
+        player.step();
+        steps += isSeen();
+    }
+    return static_cast<double>(steps) / stepsPerSecond;
+}
+
+TEST(DamagedSave, ItIsToldForFifteenSecondsOnScreenWhateverCoversTheGameMeanwhile) {
+    const LogSink earlierSink = setLogSink([](LogLevel, const std::string&) {});
+    TemporaryDirectory home;
+    const std::string words = "The damaged save is kept at " + home / "save.db.damaged-1.";
+    struct Case {
+        std::string name;
+        /// A start that set the save aside, and failed before it could show anything, as without a display.
+        bool startFailedFirst;
+        std::function<double(Player&)> play;
+    };
+    const Case cases[] = {
+        {"the advertisement after Play", false,
+         [&](Player& player) {
+             player.tap("Play");
+             const double loading = secondsSeen(player, words, 5);
+             EXPECT_EQ(player.find<ProviderSheet>().size(), 1u) << "the advertisement is up";
+             return loading + secondsSeen(player, words, 35);
+         }},
+        {"the notice that progress cannot be saved", false,
+         [&](Player& player) {
+             double seen = 0;
+             {
+                 const FailingWrites failing;
+                 player.save().setInt("Coins", 7);
+                 seen = secondsSeen(player, words, 20);
+             }
+             return seen + secondsSeen(player, words, 20);
+         }},
+        {"nothing, after a start that failed", true, [&](Player& player) { return secondsSeen(player, words, 40); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        removeFilesIn(home.path());
+        writeFile(home / "save.db", std::string(5000, 'x'));
+        if (each.startFailedFirst)
+            SqliteSavedValues failedStart(home.path());
+        Player player({.dataDirectory = home.path()});
+        player.save().setInt("HasAgreedWithPrivacy", 1);
+        player.boot();
+        const double atTheMenu = secondsSeen(player, words, 2.5f);
+        EXPECT_GT(atTheMenu, 2);
+        EXPECT_NEAR(atTheMenu + each.play(player), 15, 0.05);
+        player.boot();
+        EXPECT_EQ(secondsSeen(player, words, 5), 0) << "it is told once";
+    }
     setLogSink(earlierSink);
 }
 

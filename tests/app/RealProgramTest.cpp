@@ -14,6 +14,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace marvoni {
@@ -141,6 +142,23 @@ TEST_F(LongRealProgram, AClickOnAcceptReachesTheSaveWhileASecondCopyIsTurnedAway
     EXPECT_EQ(first.close(), 0);
     EXPECT_FALSE(first.hasSaid("fault")) << first.output();
     EXPECT_EQ(SqliteSavedValues(saveDirectory()).getInt("HasAgreedWithPrivacy"), 1);
+
+    // The database shell holds the save from its first answer until its input ends.
+    const std::string input = home / "shell input";
+    ASSERT_EQ(mkfifo(input.c_str(), 0600), 0);
+    const int writer = open(input.c_str(), O_RDWR | O_CLOEXEC);
+    Process reader("sqlite3 -cmd 'SELECT 1 FROM saved LIMIT 1;' '" + saveDirectory() + "/save.db' <'" + input + "'");
+    ASSERT_TRUE(eventually([&] { return reader.hasSaid("1\n"); })) << reader.output();
+    Process third(game());
+    EXPECT_TRUE(eventually([&] {
+        return third.hasSaid("Marvoni cannot open its save at " + saveDirectory() +
+                             "/save.db: another program has it open, such as a backup or a sync tool. Close that "
+                             "program, then start Marvoni again.");
+    })) << third.output();
+    answerBox(third);
+    EXPECT_EQ(third.exitCode(), 1);
+    close(writer);
+    EXPECT_EQ(reader.exitCode(), 0);
 }
 
 TEST_F(LongRealProgram, ADamagedSaveIsSetAsideAndTheGameStarts) {

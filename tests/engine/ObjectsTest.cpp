@@ -97,6 +97,18 @@ TEST_F(Objects, AServiceIsKeptWithItsChildrenAndItsDuplicateNeverStarts) {
     EXPECT_EQ(takeJournal(), Lines{});
 }
 
+TEST_F(Objects, WhatIsKeptAboveEverythingLiesOverWhatIsKeptLater) {
+    open(R"({"name": "Notice"}, {"name": "Sheet"}, {"name": "Dialog"})");
+    const auto notice = player.object("Notice");
+    notice->keepAboveEverything();
+    notice->keepAcrossScenes();
+    player.object("Sheet")->keepAcrossScenes();
+    open(R"({"name": "Dialog"})", "Next");
+    EXPECT_TRUE(notice->liesOver(player.object("Sheet")));
+    EXPECT_TRUE(notice->liesOver(player.object("Dialog")));
+    EXPECT_TRUE(player.object("Sheet")->liesOver(player.object("Dialog")));
+}
+
 TEST_F(Objects, ACloneHasItsOwnListsAndInnerReferencesButNoAnimations) {
     open(R"json({"name": "Outside", "Probe": {}},
          {"name": "Plate", "at": [100, 100], "Image": {"picture": "ui/coin", "alpha": 0.5},

@@ -3,9 +3,11 @@
 #include "platform/SqliteSavedValues.h"
 #include "platform/TemporaryDirectory.h"
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
 #include <map>
 #include <sched.h>
@@ -332,6 +334,121 @@ TEST(SavedValues, ADiskThatCannotKeepASaveIsExplainedAndLeftAsItWas) {
         if (report.empty())
             GTEST_SKIP() << "this machine lends no disk of a given size";
         EXPECT_EQ(report, "Marvoni cannot open its save at " + folder + "/save.db: " + each.reason + ".") << each.name;
+    }
+}
+
+/// Another process that holds the save open until it lets go.
+class Holder {
+public:
+    /// A second copy of the game.
+    static Holder game(const std::string& directory) {
+        return Holder([&] {
+            SqliteSavedValues saved(directory);
+            std::puts("holding");
+            std::fflush(stdout);
+            pause();
+        });
+    }
+
+    /// The database shell, which holds the save from its first answer, as a backup or a curious player would.
+    static Holder shell(const std::string& directory) {
+        return Holder([&] { execlp("sqlite3", "sqlite3", (directory + "/save.db").c_str(), nullptr); },
+                      "SELECT 'holding' FROM saved LIMIT 1;\n");
+    }
+
+    Holder(Holder&& other) noexcept
+        : id(std::exchange(other.id, -1)), input(std::exchange(other.input, -1)), answer(std::move(other.answer)) {}
+    ~Holder() { letGo(); }
+
+    /// Whether it said that it holds the save.
+    bool holds() const { return answer == "holding\n"; }
+    /// The shell ends once its input does; a game is ended as by a kill.
+    void letGo() {
+        if (id < 0)
+            return;
+        close(input);
+        kill(id, SIGKILL);
+        waitpid(std::exchange(id, -1), nullptr, 0);
+    }
+
+private:
+    Holder(const std::function<void()>& body, const std::string& command = "") {
+        int in[2];
+        int out[2];
+        if (pipe(in) != 0 || pipe(out) != 0)
+            return;
+        id = fork();
+        if (id == 0) {
+            dup2(in[0], STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            body();
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        input = in[1];
+        if (write(input, command.data(), command.size()) < 0)
+            return;
+        char letter = 0;
+        while (letter != '\n' && read(out[0], &letter, 1) == 1)
+            answer += letter;
+        close(out[0]);
+    }
+
+    pid_t id = -1;
+    int input = -1;
+    std::string answer;
+};
+
+TEST(SavedValues, ASecondCopyOfTheGameIsToldFromAnotherProgramThatHoldsTheSave) {
+    using namespace std::chrono;
+    struct Case {
+        std::string name;
+        Holder (*holder)(const std::string& directory);
+        /// When it lets go, if it does.
+        std::optional<milliseconds> letsGoAfter;
+        std::string answer;
+    };
+    TemporaryDirectory home;
+    const std::string otherProgram = "Marvoni cannot open its save at " + home / "save.db" +
+                                     ": another program has it open, such as a backup or a sync tool. Close that "
+                                     "program, then start Marvoni again.";
+    const Case cases[] = {
+        {"a second copy of the game", Holder::game, std::nullopt, "Marvoni is already running."},
+        {"the database shell", Holder::shell, std::nullopt, otherProgram},
+        {"the database shell, about to let go", Holder::shell, milliseconds(700), "40 coins"},
+    };
+    {
+        SqliteSavedValues saved(home.path());
+        saved.setInt("Coins", 40);
+        saved.commit();
+    }
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Holder holder = each.holder(home.path());
+        ASSERT_TRUE(holder.holds());
+        const auto before = contents(home.path());
+        std::future<void> lettingGo;
+        if (each.letsGoAfter)
+            lettingGo = std::async(std::launch::async, [&] {
+                std::this_thread::sleep_for(*each.letsGoAfter);
+                holder.letGo();
+            });
+        const auto start = steady_clock::now();
+        std::string answer;
+        try {
+            answer = std::to_string(SqliteSavedValues(home.path()).getInt("Coins")) + " coins";
+        } catch (const SaveInUse& refusal) {
+            answer = refusal.what();
+            EXPECT_EQ(contents(home.path()), before) << "the files are left to whoever holds them";
+        }
+        const auto waited = steady_clock::now() - start;
+        EXPECT_EQ(answer, each.answer);
+        if (each.holder == Holder::game) {
+            EXPECT_LT(waited, milliseconds(500)) << "a copy of the game is not waited for";
+        } else if (!each.letsGoAfter) {
+            EXPECT_GE(waited, milliseconds(1900)) << "a reader is waited for";
+        }
     }
 }
 

@@ -34,9 +34,11 @@ public:
     /// While changes wait because they could not be stored: why, in words for the player, such as "the disk is full".
     /// Empty once they are stored.
     virtual std::string writeTrouble() const = 0;
-    /// The damaged save that was set aside when this one was opened, the first time it is asked for; afterwards,
-    /// and when there was none, nothing.
-    virtual std::optional<DamagedSave> takeDamagedSave() { return std::nullopt; }
+    /// The damaged save that was set aside when this one, or an earlier one, was opened: until it is forgotten, so that
+    /// a start that could not tell the player leaves it to the next.
+    virtual std::optional<DamagedSave> damagedSave() const { return std::nullopt; }
+    /// The player has been told. Stored with the next commit.
+    virtual void forgetDamagedSave() {}
 
     int getInt(const std::string& key, int absent = 0) const { return findInt(key).value_or(absent); }
     std::string getString(const std::string& key, const std::string& absent = "") const {

@@ -52,8 +52,8 @@ private:
 
 Lifecycle::Lifecycle(Scheduler& scheduler) : scheduler(scheduler), top(std::make_unique<Object>("")) {
     top->shown = true;
-    buildChild(*top, "").shown = true;
-    buildChild(*top, "").shown = true;
+    for (int layer = 0; layer < 3; ++layer)
+        buildChild(*top, "").shown = true;
 }
 
 Lifecycle::~Lifecycle() = default;

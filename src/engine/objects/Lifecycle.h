@@ -14,10 +14,12 @@ public:
     explicit Lifecycle(Scheduler& scheduler);
     ~Lifecycle();
 
-    // The tree is two unnamed objects, the scene and the kept objects, under an unnamed root.
+    // The tree is three unnamed objects under an unnamed root, drawn in this order: the scene, the kept objects, and
+    // those kept above everything.
     Object& root() { return *top; }
     Object& scene() { return *top->below.front(); }
-    Object& kept() { return *top->below.back(); }
+    Object& kept() { return *top->below[1]; }
+    Object& foremost() { return *top->below.back(); }
 
     // Building a tree that is not in the game yet: no callbacks run until it is inserted.
     static Object& buildChild(Object& parent, std::string name, bool active = true);

@@ -237,8 +237,13 @@ void Node::destroyNow() {
 }
 
 void Node::keepAcrossScenes() {
-    if (!isWithin(&lifecycle().kept()))
+    if (!isWithin(&lifecycle().kept()) && !isWithin(&lifecycle().foremost()))
         setParent(&lifecycle().kept());
+}
+
+void Node::keepAboveEverything() {
+    if (!isWithin(&lifecycle().foremost()))
+        setParent(&lifecycle().foremost());
 }
 
 } // namespace marvoni

@@ -108,6 +108,8 @@ public:
     void destroyNow();
     /// Lifts the object, with its children, out of the scene: it survives scene changes and is drawn above them.
     void keepAcrossScenes();
+    /// The same, and drawn above every other kept object, those kept later included: for words that nothing may cover.
+    void keepAboveEverything();
 
 protected:
     Node();
