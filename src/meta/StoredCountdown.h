@@ -3,10 +3,9 @@
 //
 // Its moments are in universal time, so a journey across time zones or a change to daylight saving moves nothing.
 // Every second that the game runs counts, on any screen and under whatever holds the game's time, such as an
-// advertisement, whatever the wall clock does. A clock set back must neither
-// pay nor lock anyone out: the moment it stores never moves backwards, and while the clock lags behind the last one
-// stored, the countdown goes on from there by the seconds the game has run. The time away counts again once the clock
-// has caught up.
+// advertisement, whatever the wall clock does. A clock set back must neither pay nor lock anyone out: the moment it
+// stores never moves backwards, and while the clock lags behind the last one stored, the countdown goes on from there
+// by the seconds the game has run. The time away counts again once the clock has caught up.
 #pragma once
 
 #include "core/Key.h"

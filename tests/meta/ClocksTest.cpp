@@ -105,10 +105,12 @@ const TenMinutes tenMinutes[] = {
 INSTANTIATE_TEST_SUITE_P(Clocks, TimeCounts, testing::ValuesIn(tenMinutes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class EveryScreen;
+
 /// A while on one screen, from the map and back to it.
 struct Screen {
     const char* name;
-    void (*spendAWhile)(Countdowns& game);
+    void (*spendAWhile)(EveryScreen& game);
 
     friend void PrintTo(const Screen& each, std::ostream* out) { *out << each.name; }
 };
@@ -130,6 +132,12 @@ public:
         return minutes * minute + seconds;
     }
     void waitFor(const std::function<bool()>& condition) { ASSERT_TRUE(player.waitUntil(condition, 20)); }
+    /// On a screen that holds the game's time, which must stay held.
+    void waitHeld(int seconds) {
+        const double held = gameTime();
+        player.wait(static_cast<float>(seconds));
+        EXPECT_EQ(gameTime(), held);
+    }
     bool showsAnAdvertisement() { return !player.objects("House advertisement").empty(); }
     void openTheShopsGems() {
         player.tap("Gems plus");
@@ -147,7 +155,7 @@ public:
         player.wait(3);
         player.tap("Play");
         waitFor([&] { return sceneName() == firstMap && showsAnAdvertisement(); });
-        player.wait(static_cast<float>(seconds));
+        waitHeld(seconds);
         player.tap(Vec2{640, 360});
         waitFor([&] { return !showsAnAdvertisement(); });
     }
@@ -166,12 +174,10 @@ TEST_P(EveryScreen, CountsEverySecondThatTheGameRuns) {
 }
 
 const Screen screens[] = {
-    {"TheMap", [](Countdowns& game) { game.player.wait(minute); }},
-    {"TheHouseAdvertisementAfterPlay",
-     [](Countdowns& game) { static_cast<EveryScreen&>(game).underTheAdvertisementAfterPlay(minute); }},
+    {"TheMap", [](EveryScreen& game) { game.player.wait(minute); }},
+    {"TheHouseAdvertisementAfterPlay", [](EveryScreen& game) { game.underTheAdvertisementAfterPlay(minute); }},
     {"ARewardedVideo",
-     [](Countdowns& base) {
-         auto& game = static_cast<EveryScreen&>(base);
+     [](EveryScreen& game) {
          game.openTheShopsGems();
          game.player.tap("Free gems/Price");
          game.waitFor([&] { return game.showsAnAdvertisement(); });
@@ -179,20 +185,23 @@ const Screen screens[] = {
          game.closeTheShop();
      }},
     {"AStorePurchaseSheet",
-     [](Countdowns& base) {
-         auto& game = static_cast<EveryScreen&>(base);
+     [](EveryScreen& game) {
          game.openTheShopsGems();
          game.player.tap("100 gems/Price");
-         game.player.wait(minute);
+         game.waitHeld(minute);
          game.player.back();
          game.player.wait(1);
          game.closeTheShop();
      }},
     {"ThePauseDialogInAShift",
-     [](Countdowns& game) {
+     [](EveryScreen& game) {
          game.inAShift([&] {
+             game.player.wait(5);
              game.player.tap("Pause button");
-             game.player.wait(minute);
+             game.waitFor([&] { return game.player.object("Pause")->isShown(); });
+             game.player.wait(1);
+             game.waitHeld(minute);
+             game.player.tap(Vec2{640, 360});
          });
      }},
 };
