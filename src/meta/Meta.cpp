@@ -1,6 +1,7 @@
 #include "meta/Meta.h"
 
 #include "engine/objects/Registry.h"
+#include "meta/SaveFromBefore.h"
 #include "meta/map/EnergyHandler.h"
 #include "meta/map/Gift.h"
 #include "meta/map/Level.h"
@@ -38,6 +39,7 @@ void registerMeta(Registry& registry) {
     registry.add<LoadingHandler>("LoadingHandler");
     registry.add<SpinWheel>("SpinWheel");
     registry.add<CupCakeHandler>("CupCakeHandler");
+    registry.add<SaveFromBefore>("SaveFromBefore");
     registry.add<Achievment>("Achievment");
     registry.add<AchievmentAndMissionManager>("AchievmentAndMissionManager");
 }

@@ -6,23 +6,19 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
-#include <optional>
 
 namespace marvoni {
 namespace {
 
 /// The first millisecond of the year 10000, counted from the year 1 as the clock does: no later moment is a date.
 constexpr std::int64_t endOfTheCalendar = 315'537'897'600'000;
-constexpr std::int64_t millisecondsPerDay = 86'400'000;
-constexpr std::int64_t ticksPerMillisecond = 10'000;
+/// Milliseconds by which a tick on the game's time may come before the clock that only goes forward has reached its
+/// second: a few frames.
+constexpr std::int64_t tickSlack = 100;
 
-/// Every moment that the game stores.
-constexpr Key momentKeys[] = {energyTimeInMiliSecondsToStore, energyTimeInMiliSecondsForDifference,
-                              cupCakeMakerTimeInMiliSecondsToStore, spinWheelTimeInMiliSecondsToStore};
+} // namespace
 
-/// Nothing when it is missing or unreadable.
-std::optional<std::int64_t> readMoment(Key key) {
+std::optional<std::int64_t> storedMoment(Key key) {
     const std::string text = saved().getString(key);
     const char* const textEnd = text.data() + text.size();
     std::int64_t moment = 0;
@@ -32,42 +28,8 @@ std::optional<std::int64_t> readMoment(Key key) {
     return moment;
 }
 
-/// A save from before holds its moments in local time. They are read as the device's time zone showed them then, which
-/// is right unless the player has moved to another zone since.
-void keepMomentsInUniversalTime() {
-    if (saved().getInt(momentsInUniversalTime) == 1)
-        return;
-    const auto offsetAt = [](std::int64_t universal) {
-        return device().localOffsetTicks(universal * ticksPerMillisecond) / ticksPerMillisecond;
-    };
-    for (const Key key : momentKeys) {
-        if (const std::optional<std::int64_t> local = readMoment(key)) {
-            const std::int64_t universal = universalFromLocal(*local, offsetAt);
-            saved().setString(key, std::to_string(std::clamp<std::int64_t>(universal, 0, endOfTheCalendar - 1)));
-        }
-    }
-    saved().setInt(momentsInUniversalTime, 1);
-}
-
-std::optional<std::int64_t> storedMoment(Key key) {
-    keepMomentsInUniversalTime();
-    return readMoment(key);
-}
-
-} // namespace
-
-std::int64_t universalFromLocal(std::int64_t local, const std::function<std::int64_t(std::int64_t)>& offsetAt) {
-    // The offsets in force within a day of a first guess take in any change of the clocks near the moment.
-    const std::int64_t guess = local - offsetAt(local);
-    std::int64_t latest = std::numeric_limits<std::int64_t>::min();
-    std::optional<std::int64_t> latestShown;
-    for (const std::int64_t day : {-millisecondsPerDay, std::int64_t{0}, millisecondsPerDay}) {
-        const std::int64_t universal = local - offsetAt(guess + day);
-        latest = std::max(latest, universal);
-        if (universal + offsetAt(universal) == local)
-            latestShown = std::max(latestShown.value_or(universal), universal);
-    }
-    return latestShown.value_or(latest);
+void storeMoment(Key key, std::int64_t moment) {
+    saved().setString(key, std::to_string(std::clamp<std::int64_t>(moment, 0, endOfTheCalendar - 1)));
 }
 
 bool StoredCountdown::isRunning() const {
@@ -92,13 +54,21 @@ std::int64_t StoredCountdown::reached() const {
     return std::max({moments().now(), moment.value_or(0), counted, carriedOn(moment)});
 }
 
+std::int64_t StoredCountdown::leftByTheClock() const {
+    return leftWhenCounted - (moments().steadyNow() - steadyWhenCounted + tickSlack) / 1000;
+}
+
+void StoredCountdown::counted(std::int64_t moment) {
+    countedAt = moment;
+    steadyWhenCounted = moments().steadyNow();
+    leftWhenCounted = left;
+}
+
 void StoredCountdown::store(std::int64_t moment) {
-    keepMomentsInUniversalTime();
-    saved().setString(momentKey, std::to_string(moment));
+    storeMoment(momentKey, moment);
     saved().setInt(secondsKey, left);
     moments().wrote(momentKey.str(), moment);
-    countedAt = moment;
-    leftWhenCounted = left;
+    counted(moment);
 }
 
 void StoredCountdown::begin(int seconds) {
@@ -117,8 +87,11 @@ void StoredCountdown::end() {
 }
 
 void StoredCountdown::save() {
-    if (isRunning())
-        store(reached());
+    if (!isRunning())
+        return;
+    // The ticks may not have caught up with time that something held.
+    left = static_cast<int>(std::clamp<std::int64_t>(leftByTheClock(), 0, left));
+    store(reached());
 }
 
 void StoredCountdown::restore() {
@@ -128,8 +101,7 @@ void StoredCountdown::restore() {
     const std::int64_t now = std::max(moments().now(), carriedOn(moment));
     const std::int64_t elapsed = moment ? std::max<std::int64_t>(0, now - *moment) / 1000 : 0;
     left = static_cast<int>(std::max<std::int64_t>(0, saved().getInt(secondsKey) - elapsed));
-    countedAt = std::max(now, moment.value_or(0));
-    leftWhenCounted = left;
+    counted(std::max(now, moment.value_or(0)));
 }
 
 std::int64_t StoredCountdown::secondsSince(Key key) const {
@@ -142,11 +114,15 @@ void StoredCountdown::copyMomentTo(Key key) const {
 }
 
 Routine StoredCountdown::tick(std::function<void()> show, std::function<void()> finish) {
-    for (;; --left) {
-        show();
+    show();
+    for (std::int64_t due = left; due >= 0;) {
         co_await wait(1);
-        if (left <= 0)
-            break;
+        // Under an advertisement the game's time stands still, and the clock that only goes forward does not.
+        due = leftByTheClock();
+        while (left > std::max<std::int64_t>(due, 0)) {
+            --left;
+            show();
+        }
     }
     finish();
 }

@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 #include "engine/effects/Animator.h"
+#include "engine/time/Moments.h"
 #include "engine/widgets/Image.h"
 
 namespace marvoni {
@@ -238,6 +239,30 @@ TEST_F(Time, AClipBegunByAnothersFirstEventCanBeStopped) {
     findFirst<Animator>()->stop();
     player.wait(1);
     EXPECT_EQ(takeJournal(), Lines{});
+}
+
+TEST(UniversalFromLocal, ReadsTheLocalClockAsItWasSetThatDay) {
+    // One hour ahead in winter, two in summer, which runs from 25 March 2029 at 1:00 to 28 October at 1:00, universal.
+    constexpr std::int64_t h = 3'600'000;
+    constexpr std::int64_t summerBegins = 64'080'234'000'000, summerEnds = summerBegins + 217 * 24 * h;
+    const auto europe = [&](std::int64_t universal) {
+        return universal >= summerBegins && universal < summerEnds ? 2 * h : h;
+    };
+    const struct {
+        const char* what;
+        std::int64_t local;
+        std::int64_t universal;
+    } cases[] = {
+        {"winter", summerBegins - 30 * 24 * h, summerBegins - 30 * 24 * h - h},
+        {"the last minute of winter", summerBegins + h - 60'000, summerBegins - 60'000},
+        {"summer", summerBegins + 2 * h, summerBegins},
+        {"the hour that summer skips: the later reading", summerBegins + h + h / 2, summerBegins + h / 2},
+        {"the hour shown twice in the autumn: the later", summerEnds + h + h / 2, summerEnds + h / 2},
+        {"the first minute after it", summerEnds + 2 * h, summerEnds + h},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(universalFromLocal(each.local, europe), each.universal) << each.what;
+    EXPECT_EQ(universalFromLocal(10 * h, [&](std::int64_t) { return -9 * h - h / 2; }), 19 * h + h / 2);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "meta/OnTheMap.h"
 
 #include "engine/widgets/Text.h"
-#include "meta/StoredCountdown.h"
 #include "playtest/Shifts.h"
 
 #include <cmath>
@@ -106,6 +105,120 @@ const TenMinutes tenMinutes[] = {
 INSTANTIATE_TEST_SUITE_P(Clocks, TimeCounts, testing::ValuesIn(tenMinutes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class EveryScreen;
+
+/// A while on one screen, from the map and back to it.
+struct Screen {
+    const char* name;
+    void (*spendAWhile)(EveryScreen& game);
+
+    friend void PrintTo(const Screen& each, std::ostream* out) { *out << each.name; }
+};
+
+/// With the advertisements and the store of a player who has consented, started from the main menu.
+class EveryScreen : public Countdowns, public testing::WithParamInterface<Screen> {
+public:
+    EveryScreen() {
+        player.device.online = true;
+        set("HasAgreedWithPrivacy", 1);
+        player.boot();
+        player.wait(3);
+    }
+
+    /// Seconds left of the refill.
+    int refillLeft() {
+        int minutes = 0, seconds = 0;
+        EXPECT_EQ(std::sscanf(refillTime().c_str(), "Time to Refill: %d:%d", &minutes, &seconds), 2) << refillTime();
+        return minutes * minute + seconds;
+    }
+    void waitFor(const std::function<bool()>& condition) { ASSERT_TRUE(player.waitUntil(condition, 20)); }
+    /// On a screen that holds the game's time, which must stay held.
+    void waitHeld(int seconds) {
+        const double held = gameTime();
+        player.wait(static_cast<float>(seconds));
+        EXPECT_EQ(gameTime(), held);
+    }
+    bool showsAnAdvertisement() { return !player.objects("House advertisement").empty(); }
+    void openTheShopsGems() {
+        player.tap("Gems plus");
+        player.wait(1.5f);
+        player.tap("Gems tab");
+        player.wait(1);
+    }
+    void closeTheShop() {
+        player.tap("Close shop");
+        player.wait(1);
+    }
+    /// From the map to the main menu, and Play brings the map back under an advertisement, which is tapped away.
+    void underTheAdvertisementAfterPlay(int seconds) {
+        player.open("Main Menu");
+        player.wait(3);
+        player.tap("Play");
+        waitFor([&] { return sceneName() == firstMap && showsAnAdvertisement(); });
+        waitHeld(seconds);
+        player.tap(Vec2{640, 360});
+        waitFor([&] { return !showsAnAdvertisement(); });
+    }
+};
+
+TEST_P(EveryScreen, CountsEverySecondThatTheGameRuns) {
+    openMap();
+    const int refill = refillLeft(), batch = batchLeft();
+    const std::int64_t steadyBefore = player.device.steady;
+    GetParam().spendAWhile(*this);
+    ASSERT_EQ(sceneName(), firstMap);
+    player.wait(1.1f);
+    const double played = double(player.device.steady - steadyBefore) / PretendDevice::ticksPerSecond;
+    EXPECT_NEAR(refill - refillLeft(), played, 1);
+    EXPECT_NEAR(batch - batchLeft(), played, 1);
+}
+
+const Screen screens[] = {
+    {"TheMap", [](EveryScreen& game) { game.player.wait(minute); }},
+    {"TheHouseAdvertisementAfterPlay", [](EveryScreen& game) { game.underTheAdvertisementAfterPlay(minute); }},
+    {"ARewardedVideo",
+     [](EveryScreen& game) {
+         game.openTheShopsGems();
+         game.player.tap("Free gems/Price");
+         game.waitFor([&] { return game.showsAnAdvertisement(); });
+         game.waitFor([&] { return !game.showsAnAdvertisement(); });
+         game.closeTheShop();
+     }},
+    {"AStorePurchaseSheet",
+     [](EveryScreen& game) {
+         game.openTheShopsGems();
+         game.player.tap("100 gems/Price");
+         game.waitHeld(minute);
+         game.player.back();
+         game.player.wait(1);
+         game.closeTheShop();
+     }},
+    {"ThePauseDialogInAShift",
+     [](EveryScreen& game) {
+         game.inAShift([&] {
+             game.player.wait(5);
+             game.player.tap("Pause button");
+             game.waitFor([&] { return game.player.object("Pause")->isShown(); });
+             game.player.wait(1);
+             game.waitHeld(minute);
+             game.player.tap(Vec2{640, 360});
+         });
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Clocks, EveryScreen, testing::ValuesIn(screens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EveryScreen, TenMinutesUnderAnAdvertisementGiveTheUnitThatFellDueThere) {
+    set("TotalEnergyOfTheGame", 3);
+    openMap();
+    ASSERT_EQ(refillTime(), "Time to Refill: 20:0");
+    underTheAdvertisementAfterPlay(10 * minute);
+    player.wait(1.1f);
+    EXPECT_EQ(energy(), 4);
+    EXPECT_TRUE(refillTime().starts_with("Time to Refill: 9:")) << refillTime();
+}
+
 TEST_F(Countdowns, AClockSetBackPaysNothingForTheTimeClosedUntilItHasCaughtUp) {
     openMap();
     const int before = batchLeft();
@@ -137,6 +250,10 @@ TEST_P(ASaveFromBefore, KeepsItsCountdowns) {
                             "cupCakeMakerTimeInMiliSecondsToStore"})
         player.save().setString(key, std::to_string(fiveMinutesAgo));
 
+    player.boot();
+    EXPECT_EQ(get("MomentsInUniversalTime"), 1) << "on the main menu, which has no countdown";
+    EXPECT_EQ(player.save().getString("cupCakeMakerTimeInMiliSecondsToStore"),
+              std::to_string(fiveMinutesAgo - std::llround(GetParam() * hour * 1000)));
     openMap();
     EXPECT_EQ(refillTime(), "Time to Refill: 5:0");
     EXPECT_EQ(batchLeft(), bakingSeconds - 5 * minute);
@@ -146,30 +263,6 @@ TEST_P(ASaveFromBefore, KeepsItsCountdowns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, ASaveFromBefore, testing::Values(2.0, -5.0, 5.5, 0.0));
-
-TEST(UniversalFromLocal, ReadsTheLocalClockAsItWasSetThatDay) {
-    // One hour ahead in winter, two in summer, which runs from 25 March 2029 at 1:00 to 28 October at 1:00, universal.
-    constexpr std::int64_t h = 3'600'000;
-    constexpr std::int64_t summerBegins = 64'080'234'000'000, summerEnds = summerBegins + 217 * 24 * h;
-    const auto europe = [&](std::int64_t universal) {
-        return universal >= summerBegins && universal < summerEnds ? 2 * h : h;
-    };
-    const struct {
-        const char* what;
-        std::int64_t local;
-        std::int64_t universal;
-    } cases[] = {
-        {"winter", summerBegins - 30 * 24 * h, summerBegins - 30 * 24 * h - h},
-        {"the last minute of winter", summerBegins + h - 60'000, summerBegins - 60'000},
-        {"summer", summerBegins + 2 * h, summerBegins},
-        {"the hour that summer skips: the later reading", summerBegins + h + h / 2, summerBegins + h / 2},
-        {"the hour shown twice in the autumn: the later", summerEnds + h + h / 2, summerEnds + h / 2},
-        {"the first minute after it", summerEnds + 2 * h, summerEnds + h},
-    };
-    for (const auto& each : cases)
-        EXPECT_EQ(universalFromLocal(each.local, europe), each.universal) << each.what;
-    EXPECT_EQ(universalFromLocal(10 * h, [&](std::int64_t) { return -9 * h - h / 2; }), 19 * h + h / 2);
-}
 
 } // namespace
 } // namespace marvoni

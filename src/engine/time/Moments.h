@@ -5,11 +5,17 @@
 
 #include "engine/host/Host.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 namespace marvoni {
+
+/// The universal moment, in milliseconds, at which the local clock showed `local`, where `offsetAt` tells how far the
+/// local time stood from universal time at a universal moment. Where the local clock showed it twice, as when it is put
+/// back in the autumn, the later one; where it never did, the later of the readings nearby.
+std::int64_t universalFromLocal(std::int64_t local, const std::function<std::int64_t(std::int64_t)>& offsetAt);
 
 class Moments {
 public:
@@ -17,6 +23,11 @@ public:
 
     /// The wall clock.
     std::int64_t now() const;
+    /// Milliseconds on the device's clock that only goes forward. It runs on whatever holds the game's time, such as
+    /// an advertisement.
+    std::int64_t steadyNow() const;
+    /// The universal moment at which the device's local clock showed `local`, in its time zone's rule of that day.
+    std::int64_t universalFromLocal(std::int64_t local) const;
     /// `moment` now lies under `key`.
     void wrote(const std::string& key, std::int64_t moment);
     /// `moment`, which lies under `key`, moved on by the milliseconds the game has run since this run wrote it there,
@@ -24,8 +35,6 @@ public:
     std::optional<std::int64_t> carriedOn(const std::string& key, std::int64_t moment) const;
 
 private:
-    std::int64_t steadyNow() const;
-
     struct Written {
         std::int64_t moment;
         std::int64_t steady;
