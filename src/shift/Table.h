@@ -87,7 +87,7 @@ private:
     /// Whether the job switches the kitchen's taps off the first time it is played, to lead its beginner.
     bool switchesSlotsOff(int level) const;
     bool leadsAtFirstPlay() const;
-    /// The saved key that reads 1 once the level's first job has led its beginner.
+    /// The saved key that reads 1 once the level has led its beginner.
     std::string firstPlayKey(int level) const;
     bool wasLedBefore(int level) const;
     void takeUpUnfinishedLead(int level);

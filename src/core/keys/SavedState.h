@@ -65,7 +65,7 @@ inline constexpr Key levelNumber_MG = "levelNumber_MG";
 inline constexpr Key runtutorialForSideTarget = "RunTutorialForSideTarget_";
 inline constexpr Key keyGot = "GotKeyOfLevel";
 inline constexpr Key eventLettersGot = "GotLetterOfEventLevel";
-/// Followed by a main level: 1 once that level's first job has led its beginner
+/// Followed by a main level: 1 once that level has led its beginner
 inline constexpr Key tutorialLevel1Status = "First_Level_Status";
 /// The same for an event level. Older saves kept both roads' levels under the main road's key
 inline constexpr Key eventLevelFirstPlayStatus = "First_Event_Level_Status";
