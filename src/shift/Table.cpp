@@ -122,28 +122,45 @@ bool Table::switchesSlotsOff(int level) const {
     return (subLevelNumber == 0 && lists(levelNumberForTutorial, level)) || isUnlockItemTutorial;
 }
 
-// A first level whose kitchen stays open to taps still leads its beginner, once.
-bool Table::leadsAtFirstPlay(int level) const {
-    return switchesSlotsOff(level) || isFirstLevelTutorial;
+// A restaurant's first level and a level that brings a new dish lead their beginner. The levels whose kitchen starts
+// switched off are listed by number for both roads, and three of them are neither on the road where they fall (the
+// event's 21 and 121, the main road's 76): they lead nothing, and leave their key to the level of the other road.
+bool Table::leadsAtFirstPlay() const {
+    return isUnlockItemTutorial || isFirstLevelTutorial;
+}
+
+// Each road has its own, so that a main level and an event level of one number are each led the first time. The main
+// road's is the one that saves have always had; an event level used to write it too.
+std::string Table::firstPlayKey(int level) const {
+    return (isEventTable ? eventLevelFirstPlayStatus : tutorialLevel1Status) + level;
+}
+
+// An older save's event level has no key of its own, and is led once more unless a job of it was won: then its hints
+// were shown, led or not, and a lead would find none left to show.
+bool Table::wasLedBefore(int level) const {
+    return saved().getInt(firstPlayKey(level)) != 0 || (isEventTable && levelsWon() >= level);
+}
+
+int Table::levelsWon() const {
+    const std::string event = isEventTable ? saved().getString(selectedEventName, event1Name) : "";
+    return std::max(0, saved().getInt(GameConstants::levelNumber + event));
 }
 
 // Leaving a guided shift is not finishing it: whatever a lead of this job that was left wrote is undone, and it is led
 // again from its first hint.
 void Table::takeUpUnfinishedLead(int level) {
-    if (!leadsAtFirstPlay(level))
+    if (!leadsAtFirstPlay())
         return;
     const std::string record = UnfinishedLead::recordOf(economy().gpNumber, level);
     UnfinishedLead::undo(record);
-    if (saved().getInt(tutorialLevel1Status + level) == 0)
+    if (!wasLedBefore(level))
         UnfinishedLead::begin(*this, record);
 }
 
 void Table::doOffClicksOfObjectsForTutorial() {
-    const std::string key = tutorialLevel1Status + levelNumber;
-    if (!leadsAtFirstPlay(levelNumber) || saved().getInt(key) != 0)
+    if (!leadsAtFirstPlay() || wasLedBefore(levelNumber))
         return;
-    UnfinishedLead::note(key);
-    saved().setInt(key, 1);
+    UnfinishedLead::write(firstPlayKey(levelNumber), 1);
     if (switchesSlotsOff(levelNumber))
         Tutorial::setSlotsTappable(false);
     leadBeginner();

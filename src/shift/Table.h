@@ -55,6 +55,8 @@ public:
     bool isLeadingBeginner = false;
     bool doubleCoinsOn = false;
 
+    /// The highest level of this restaurant's road of which a job was won.
+    int levelsWon() const;
     /// Whether customers wait for ever and their orders go to the tutorial.
     bool isGuided() const { return levelNumber == tutorialLevel || isUnlockItemTutorial; }
 
@@ -84,7 +86,10 @@ private:
     void unlockItems();
     /// Whether the job switches the kitchen's taps off the first time it is played, to lead its beginner.
     bool switchesSlotsOff(int level) const;
-    bool leadsAtFirstPlay(int level) const;
+    bool leadsAtFirstPlay() const;
+    /// The saved key that reads 1 once the level has led its beginner.
+    std::string firstPlayKey(int level) const;
+    bool wasLedBefore(int level) const;
     void takeUpUnfinishedLead(int level);
     void doOffClicksOfObjectsForTutorial();
     void activeInstantCookBoost();

@@ -50,8 +50,7 @@ void Tutorial::sendIDForTutorial(const std::string& id, Ref<Component> dish) {
         if (step.id != id || economy().getPreffrenceValue(step.flag.key()) != 0)
             continue;
         // On the record of a lead that is under way, which undoes it should the lead be left unfinished.
-        UnfinishedLead::note(step.flag.key());
-        economy().setPreffrenceValue(step.flag.key(), step.storedValue);
+        UnfinishedLead::write(step.flag.key(), step.storedValue);
         if (!step.logLine.empty())
             logInfo(step.logLine);
         tutorial.shownId = id;

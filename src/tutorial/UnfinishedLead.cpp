@@ -33,13 +33,14 @@ void begin(const Node& node, const std::string& record) {
     openRecord = record;
 }
 
-void note(const std::string& key) {
-    if (!isOpen())
-        return;
-    const std::string keys = saved().getString(openRecord);
-    const std::vector<std::string> noted = split(keys, separator);
-    if (std::ranges::find(noted, key) == noted.end())
-        saved().setString(openRecord, keys + key + separator);
+void write(const std::string& key, int value) {
+    if (isOpen()) {
+        const std::string keys = saved().getString(openRecord);
+        const std::vector<std::string> noted = split(keys, separator);
+        if (std::ranges::find(noted, key) == noted.end())
+            saved().setString(openRecord, keys + key + separator);
+    }
+    saved().setInt(key, value);
 }
 
 void finish() {

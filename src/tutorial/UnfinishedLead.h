@@ -18,8 +18,8 @@ std::string recordOf(int restaurantIndex, int levelNumber);
 void undo(const std::string& record);
 /// From now until it finishes, or its owner is gone, every key that the lead writes is noted on the record.
 void begin(const Node& owner, const std::string& record);
-/// A key that the lead writes now.
-void note(const std::string& key);
+/// Stores the value under the key, and while a lead is under way puts the key on its record in the same frame.
+void write(const std::string& key, int value);
 /// The lead is finished and is never led again: the record goes, and what it wrote stays.
 void finish();
 bool isOpen();

@@ -65,7 +65,10 @@ inline constexpr Key levelNumber_MG = "levelNumber_MG";
 inline constexpr Key runtutorialForSideTarget = "RunTutorialForSideTarget_";
 inline constexpr Key keyGot = "GotKeyOfLevel";
 inline constexpr Key eventLettersGot = "GotLetterOfEventLevel";
+/// Followed by a main level: 1 once that level has led its beginner
 inline constexpr Key tutorialLevel1Status = "First_Level_Status";
+/// The same for an event level. Older saves kept both roads' levels under the main road's key
+inline constexpr Key eventLevelFirstPlayStatus = "First_Event_Level_Status";
 /// Followed by a restaurant index, "_" and a level: the keys that the level's lead, not yet finished, has written
 inline constexpr Key unfinishedLead = "UnfinishedLead_";
 inline constexpr Key keyValue = "KeyValueOfResturent";

@@ -35,8 +35,7 @@ bool KitchenObject::isAnyOf(const TypeNames& names) const {
 }
 
 int KitchenObject::levelsWon() const {
-    const std::string event = table->isEventTable ? saved().getString(selectedEventName, event1Name) : "";
-    return std::max(0, economy().getPreffrenceValue(GameConstants::levelNumber + event));
+    return table->levelsWon();
 }
 
 void KitchenObject::playClickClip() {
