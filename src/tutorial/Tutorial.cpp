@@ -37,7 +37,7 @@ float handAngleAt(Vec2 point) {
 } // namespace
 
 void Tutorial::sendIDForTutorial(const std::string& id, Ref<Component> dish) {
-    if (!instance || !instance->mayMoveOn(id))
+    if (!instance || instance->isLeadOver || !instance->mayMoveOn(id))
         return;
     Tutorial& tutorial = *instance;
     // One dish may be made on two kinds of plate, such as a grill's meat and its salad.
@@ -46,7 +46,9 @@ void Tutorial::sendIDForTutorial(const std::string& id, Ref<Component> dish) {
         tutorial.tapMissed |= tutorial.isInTap;
         return;
     }
-    for (const TutorialStep& step : tutorialSteps(economy().gpNumber)) {
+    const auto steps = tutorialSteps(economy().gpNumber);
+    for (auto each = steps.begin(); each != steps.end(); ++each) {
+        const TutorialStep& step = *each;
         if (step.id != id || economy().getPreffrenceValue(step.flag.key()) != 0)
             continue;
         // On the record of a lead that is under way, which undoes it should the lead be left unfinished.
@@ -57,6 +59,9 @@ void Tutorial::sendIDForTutorial(const std::string& id, Ref<Component> dish) {
         if (tutorial.leadsBeginner && dish)
             tutorial.ledDishes[dishKey] = dish;
         typeWordOnDialogueOfCharacter(step.hint, step.slot);
+        tutorial.endsChain = std::none_of(std::next(each), steps.end(), [&](const TutorialStep& later) {
+            return later.id == id && economy().getPreffrenceValue(later.flag.key()) == 0;
+        });
         return;
     }
 }
@@ -104,6 +109,7 @@ void Tutorial::showHint(const std::string& text, Ref<Object> slot) {
     if (std::ranges::find(slotsPointedAt, slot) == slotsPointedAt.end())
         slotsPointedAt.push_back(slot);
     awaitsAnswer = leadsBeginner;
+    endsChain = false;
     ++hintsShown;
     tapAnswers = false;
     tapBroughtHint = isInTap;
@@ -208,9 +214,14 @@ void Tutorial::setSlotsTappable(bool tappable) {
 void Tutorial::leadBeginner(bool leading) {
     if (!instance)
         return;
-    instance->leadsBeginner = leading;
+    Tutorial& tutorial = *instance;
+    if (!leading && tutorial.leadsBeginner) {
+        tutorial.isLeadOver = true;
+        tutorial.putAway();
+    }
+    tutorial.leadsBeginner = leading;
     if (!leading)
-        instance->awaitsAnswer = false;
+        tutorial.awaitsAnswer = false;
 }
 
 bool Tutorial::isLeadingBeginner() {
@@ -232,14 +243,16 @@ void Tutorial::beforeTap(Object& handler) {
 }
 
 // A tap on what the hand points at answers its hint, even where the hint stays up until the next one comes. Should
-// what it brought out find no place, the hint stays up for another try.
+// what it brought out find no place, the hint stays up for another try. The last hint of a chain, answered, has
+// nothing to wait for: it goes, whatever the thing tapped asks.
 void Tutorial::afterTap() {
     if (tapAnswers)
         awaitsAnswer = false;
     const bool hasMoved = !tappedObject || tappedObject->parent() != placeOfTapped;
     if (wantsHintAway && hasMoved && !tapBroughtHint)
         awaitsAnswer = false;
-    if (handAskedAway && !tapBroughtHint && !tapMissed)
+    const bool answersChain = leadsBeginner && tapAnswers && endsChain;
+    if ((handAskedAway || answersChain) && !tapBroughtHint && !tapMissed)
         putAway();
     isInTap = tapAnswers = tapIsOffHand = tapBroughtHint = wantsHintAway = handAskedAway = tapMissed = false;
     tappedObject = placeOfTapped = nullptr;

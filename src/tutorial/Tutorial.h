@@ -35,7 +35,8 @@ public:
     /// names the dish that it lands on: while the tutorial leads a beginner, of each kind of dish only the one that the
     /// hand leads, the first to move the chain on, moves it on again.
     static void sendIDForTutorial(const std::string& id, Ref<Component> dish = nullptr);
-    /// What the tap going on brought out found no place, so that the hint it answers stays up.
+    /// The kitchen found no place for something that it was to put down. Where that is what the tap going on brought
+    /// out, the hint that the tap answers stays up; outside a tap it means nothing.
     static void tapFoundNoPlace();
     /// Shows a hint on a highlight slot, which from then on takes taps.
     static void typeWordOnDialogueOfCharacter(const std::string& text, int positionOfBg);
@@ -47,7 +48,9 @@ public:
     /// A guided shift starts with every slot switched off, and its hints switch them on one by one.
     static void setSlotsTappable(bool tappable);
     /// While the tutorial leads a beginner, a dish's chain moves on only as the beginner follows the hand: a hint stays
-    /// until its own thing has been tapped, and a tap elsewhere neither puts it away nor brings the next one.
+    /// until its own thing has been tapped, and a tap elsewhere neither puts it away nor brings the next one. A lead
+    /// that ends, its customers served or the beginner let go, leaves the kitchen to them: its hint goes, and no other
+    /// comes up for the rest of the shift.
     static void leadBeginner(bool leading);
     static bool isLeadingBeginner();
 
@@ -73,6 +76,7 @@ private:
     bool liesInSlotPointedAt(Ref<Object> tapped) const;
 
     bool leadsBeginner = false;
+    bool isLeadOver = false;
     bool isInTap = false;
     /// The tap going on is on what the hand points at, and has not brought a hint yet.
     bool tapAnswers = false;
@@ -90,6 +94,8 @@ private:
     std::map<std::string, Ref<Component>> ledDishes;
     Ref<Object> tappedObject;
     Ref<Object> placeOfTapped;
+    /// The hint up is the last that its chain has to show.
+    bool endsChain = false;
     /// The id whose hint awaits its answer: the same id again does not move the chain past it.
     std::string shownId;
 

@@ -1,4 +1,6 @@
 // The automatic player finds its own way when a hint is wrong. A beginner does not.
+#include "FollowingTheHand.h"
+
 #include "core/GameConstants.h"
 #include "core/LevelDefinition.h"
 #include "engine/Random.h"
@@ -48,40 +50,6 @@ struct Beginner {
 
 class GuidedLevels : public testing::TestWithParam<int> {
 protected:
-    /// Taps only where the hand points, until that many customers have paid.
-    void followTheHand(Ref<Table> table, int customers, const Beginner& beginner) {
-        const Tutorial& tutorial = *Tutorial::instance;
-        int coins = 0;
-        const auto hasPaid = [&] { return table->currentCoins > coins; };
-        std::vector<Ref<Object>> tappedBefore;
-        for (int taps = 0; customers > 0; ++taps) {
-            ASSERT_LT(taps, 25) << "the hand leads nowhere";
-            ASSERT_TRUE(player.waitUntil([&] { return tutorial.pointedAt || hasPaid(); }, 60)) << "no hint comes";
-            if (hasPaid()) {
-                coins = table->currentCoins;
-                --customers;
-                continue;
-            }
-            const auto slot = tutorial.pointedAt;
-            player.wait(beginner.secondsToReact);
-            ASSERT_EQ(tutorial.pointedAt, slot) << "the hand did not wait on " << slot->path();
-            // The raw item or the machine of the last two hints, once more.
-            for (int back = 1; beginner.tapsAgain && taps % 2 == 1 && back <= 2 && back <= std::ssize(tappedBefore);
-                 ++back) {
-                const auto again = tappedBefore.end()[-back];
-                // Where it lies on the screen, as a person taps it: whatever sits there now, such as a copy made since.
-                if (again == slot || !again->isShown() || !Player::handlerAt(again->position()))
-                    continue;
-                player.tap(again->position());
-                player.wait(1);
-                ASSERT_EQ(tutorial.pointedAt, slot)
-                    << "a tap on " << again->path() << " took the hand away from " << slot->path();
-            }
-            player.tap(slot->position());
-            tappedBefore.push_back(slot);
-        }
-    }
-
     /// A beginner who, before each tap on the hand, taps 0 to 3 things at random among all that takes taps in the
     /// kitchen, at paces of 0.1 s up to the play's own. The play ends with the guided customers served by the hand
     /// and every hint of their dishes shown, or with the guide let go and the automatic player ending the shift.
@@ -213,7 +181,9 @@ TEST_P(GuidedLevels, TheHandAloneLeadsToEachNewDishAndShowsEveryHintOnTheWay) {
             SCOPED_TRACE(testing::Message() << "level " << level);
             player.bootServices();
             upgradeEverything(player, plan.restaurant, beginner.upgradeLevel, level - 1);
-            followTheHand(openShift(player, {level, 1, plan.isEvent}), customers, beginner);
+            const auto table = openShift(player, {level, 1, plan.isEvent});
+            followTheHand(player, havePaid(table, customers),
+                          {.secondsToReact = beginner.secondsToReact, .tapsAgain = beginner.tapsAgain});
         };
         play(plan.first, static_cast<int>(plan.starts.size()));
         const auto guidedLevels = findFirst<Table>()->unlockItemTutorialLevels;
@@ -374,6 +344,7 @@ TEST(GuidedShift, AChainThatWaitsForSomethingGoneLetsTheBeginnerGo) {
                 EXPECT_TRUE(slot->image()->takesTaps) << slot->path();
             }
         }
+        EXPECT_EQ(playOnWatchingTheGuide(player, table), "") << "came up once the guide had let go";
     }
 }
 

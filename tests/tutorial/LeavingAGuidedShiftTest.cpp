@@ -1,4 +1,6 @@
 // A beginner who leaves a guided shift and comes back is led again from the start, until the lead is finished.
+#include "FollowingTheHand.h"
+
 #include "core/GameConstants.h"
 #include "core/LevelDefinition.h"
 #include "engine/widgets/Text.h"
@@ -21,56 +23,20 @@
 namespace marvoni {
 namespace {
 
-constexpr float secondsToReact = 0.5f;
-
 class LeavingAGuidedShift : public testing::Test {
 protected:
-    static const Tutorial& tutorial() { return *Tutorial::instance; }
-
-    /// The words that are up and what the hand is on; empty while no hint is up.
-    static std::string hint() {
-        if (!Tutorial::isShowingHint() || !tutorial().pointedAt)
-            return "";
-        return tutorial().textOfCharecter->text + " on " + tutorial().pointedAt->path();
-    }
-
     std::string awaitHint() {
-        EXPECT_TRUE(player.waitUntil([] { return !hint().empty(); }, 60)) << "no hint comes";
-        return hint();
+        EXPECT_TRUE(player.waitUntil([] { return !hintUp().empty(); }, 60)) << "no hint comes";
+        return hintUp();
     }
 
-    /// Taps where the hand points, that many times, and answers the hints seen.
-    std::vector<std::string> followTheHand(int taps) {
-        std::vector<std::string> hints;
-        for (; taps > 0 && !HasFailure(); --taps) {
-            hints.push_back(awaitHint());
-            player.wait(secondsToReact);
-            player.tap(tutorial().pointedAt->position());
-        }
-        return hints;
+    /// Taps where the hand points, that many times.
+    void followTheHand(int taps) {
+        marvoni::followTheHand(player, [] { return false; }, {.taps = taps});
     }
 
-    /// Follows the hand until the customer who is led has paid, and answers the hints seen.
-    std::vector<std::string> serveTheGuidedCustomer(Ref<Table> table) {
-        const int coins = table->currentCoins;
-        std::vector<std::string> hints;
-        for (int taps = 0; table->currentCoins == coins && !HasFailure(); ++taps) {
-            if (taps > 25) {
-                ADD_FAILURE() << "the hand leads nowhere";
-                break;
-            }
-            if (!player.waitUntil([&] { return !hint().empty() || table->currentCoins > coins; }, 60)) {
-                ADD_FAILURE() << "no hint comes, and nobody has paid";
-                break;
-            }
-            if (table->currentCoins > coins)
-                break;
-            hints.push_back(hint());
-            player.wait(secondsToReact);
-            player.tap(tutorial().pointedAt->position());
-        }
-        return hints;
-    }
+    /// Follows the hand until the customer who is led has paid.
+    void serveTheGuidedCustomer(Ref<Table> table) { marvoni::followTheHand(player, havePaid(table)); }
 
     /// Escape, "Give up?", Leave, and on to the map.
     void leave() {
@@ -157,20 +123,25 @@ TEST_F(LeavingAGuidedShift, ALeadThatWasLeftIsLedAgainFromItsFirstHint) {
 /// The grill's level that brings the cucumber.
 constexpr ShiftId cucumberLesson{3};
 
+struct FinishedLead {
+    const char* name;
+    enum End { served, letGo, allServed } end;
+};
+
 TEST_F(LeavingAGuidedShift, ALeadThatIsFinishedIsNeverLedAgain) {
-    for (const char* end : {"its customer served", "the guide let go", "all customers of a first level served"}) {
-        SCOPED_TRACE(end);
-        const bool isFirstLevel = end[0] == 'a';
-        const ShiftId shift = isFirstLevel ? ShiftId{1} : cucumberLesson;
+    const FinishedLead leads[] = {{"its customer served", FinishedLead::served},
+                                  {"the guide let go", FinishedLead::letGo},
+                                  {"all customers of a first level served", FinishedLead::allServed}};
+    for (const FinishedLead& lead : leads) {
+        SCOPED_TRACE(lead.name);
+        const ShiftId shift = lead.end == FinishedLead::allServed ? ShiftId{1} : cucumberLesson;
         auto table = openAfresh(shift);
         const std::string firstHint = awaitHint();
-        if (end[0] == 'i') {
+        switch (lead.end) {
+        case FinishedLead::served:
             serveTheGuidedCustomer(table);
-        } else if (isFirstLevel) {
-            // Its later customers order dishes that were shown already.
-            serveTheGuidedCustomer(table);
-            EXPECT_TRUE(autoplay(player).won);
-        } else {
+            break;
+        case FinishedLead::letGo:
             // The steak that the chain waits for is thrown away before it is done, and the guide lets go.
             followTheHand(1);
             for (const auto item : player.find<CookingItem>()) {
@@ -180,8 +151,14 @@ TEST_F(LeavingAGuidedShift, ALeadThatIsFinishedIsNeverLedAgain) {
                 }
             }
             ASSERT_TRUE(player.waitUntil([&] { return !table->isLeadingBeginner; }, 60));
+            break;
+        case FinishedLead::allServed:
+            // Its later customers order dishes that were shown already.
+            serveTheGuidedCustomer(table);
+            EXPECT_TRUE(autoplay(player).won);
+            break;
         }
-        if (isFirstLevel) {
+        if (lead.end == FinishedLead::allServed) {
             table = openShift(player, shift);
         } else {
             leave();
@@ -189,7 +166,7 @@ TEST_F(LeavingAGuidedShift, ALeadThatIsFinishedIsNeverLedAgain) {
         }
         player.wait(10);
         EXPECT_FALSE(table->isLeadingBeginner);
-        EXPECT_NE(hint(), firstHint);
+        EXPECT_NE(hintUp(), firstHint);
     }
 }
 

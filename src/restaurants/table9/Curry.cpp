@@ -6,7 +6,6 @@
 #include "shift/kitchen/Plate.h"
 #include "shift/kitchen/PlateManager.h"
 #include "shift/kitchen/UpgradeLook.h"
-#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 
@@ -23,8 +22,7 @@ void Curry::onTap() {
     hideHint(HintOff::always);
     if (isCooked) {
         sounds().itemTapSound();
-        if (!sendToDish(this))
-            Tutorial::tapFoundNoPlace();
+        sendToDish(this);
     } else if (!curryMaker->isWorking) {
         curryMaker->GetCurryForCooking(rawPortion());
     }

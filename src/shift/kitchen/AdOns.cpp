@@ -4,7 +4,6 @@
 #include "shift/Table.h"
 #include "shift/kitchen/PlateManager.h"
 #include "shift/kitchen/ReadyToServeItemHolderManager.h"
-#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 
@@ -16,14 +15,11 @@ void AdOns::onTap() {
         sounds().itemTapSound();
     playClickClip();
     if (readyToserveItemHolder) {
-        if (!sendToDish(this))
-            Tutorial::tapFoundNoPlace();
+        sendToDish(this);
         return;
     }
-    if (const auto portion = copy(); !sendToDish(portion)) {
+    if (const auto portion = copy(); !sendToDish(portion))
         portion->destroyNow();
-        Tutorial::tapFoundNoPlace();
-    }
 }
 
 bool AdOns::sendToDish(Ref<Food> addOn) {

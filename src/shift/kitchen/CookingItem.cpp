@@ -8,7 +8,6 @@
 #include "shift/kitchen/PlateManager.h"
 #include "shift/kitchen/Stove.h"
 #include "shift/kitchen/StoveManager.h"
-#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 
@@ -35,8 +34,7 @@ void CookingItem::onTap() {
         return;
     if (isCooked) {
         hideHint(HintOff::always);
-        if (!table->plateManager->placeCookingItemInPlate(this))
-            Tutorial::tapFoundNoPlace();
+        table->plateManager->placeCookingItemInPlate(this);
     } else if (isBurnt) {
         if (row.burntTapHidesHint)
             hideHint(HintOff::always);
@@ -44,8 +42,7 @@ void CookingItem::onTap() {
         throwAway();
     } else if (isClickable) {
         hideHint(HintOff::onFirstTap);
-        if (!sendToStove())
-            Tutorial::tapFoundNoPlace();
+        sendToStove();
     }
     playClickClip();
 }

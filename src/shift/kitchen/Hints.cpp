@@ -1,7 +1,10 @@
 #include "shift/kitchen/Hints.h"
 
 #include "core/GameEconomy.h"
+#include "tutorial/Chains.h"
 #include "tutorial/Tutorial.h"
+
+#include <algorithm>
 
 namespace marvoni {
 
@@ -19,6 +22,13 @@ bool sendHint(const Hints& hints, Ref<Component> dish) {
         return true;
     }
     return false;
+}
+
+bool hasBeenShown(Key step) {
+    const auto isShown = [](const std::string& key) { return economy().getPreffrenceValue(key) == 1; };
+    return isShown(step) || std::ranges::any_of(tutorialSteps(economy().gpNumber), [&](const TutorialStep& each) {
+               return each.flag.stem == step && isShown(each.flag.key());
+           });
 }
 
 } // namespace marvoni

@@ -26,7 +26,7 @@ bool isDue(const Hint& hint);
 /// Sends the id for the level being played, for a landing with the dish that it lands on. False when there is none.
 bool sendHint(const Hints& hints, Ref<Component> dish = nullptr);
 
-/// When a tap hides the tutorial's hint. A step key stands for "once that step has been shown".
+/// When a tap hides the tutorial's hint. A step key stands for "once that step has been shown", in any dish.
 struct HintOff {
     enum When { never, always, onFirstTap, afterStep };
 
@@ -36,5 +36,9 @@ struct HintOff {
     When when;
     Key step;
 };
+
+/// Whether the step of that key has been shown: its own, or that of a dish which adds to it, whose key is this one
+/// followed by what it adds.
+bool hasBeenShown(Key step);
 
 } // namespace marvoni

@@ -48,7 +48,7 @@ void KitchenObject::hideHint(HintOff rule) {
         return;
     if (rule.when == HintOff::onFirstTap && std::exchange(HastutorialRun, true))
         return;
-    if (rule.when == HintOff::afterStep && economy().getPreffrenceValue(rule.step) != 1)
+    if (rule.when == HintOff::afterStep && !hasBeenShown(rule.step))
         return;
     Tutorial::offTutorial();
 }

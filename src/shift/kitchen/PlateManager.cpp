@@ -2,6 +2,7 @@
 
 #include "engine/objects/Schema.h"
 #include "shift/kitchen/Plate.h"
+#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 
@@ -18,8 +19,10 @@ Ref<Plate> PlateManager::plateFor(const Food& item) const {
 
 bool PlateManager::place(Ref<Food> item) {
     const Ref<Plate> plate = plateFor(*item);
-    if (!plate)
+    if (!plate) {
+        Tutorial::tapFoundNoPlace();
         return false;
+    }
     const PlateRoute& route = *plate->routeFor(*item);
     sendHint(route.hints, plate);
     plate->take(item, route);

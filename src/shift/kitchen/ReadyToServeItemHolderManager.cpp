@@ -3,6 +3,7 @@
 #include "engine/objects/Schema.h"
 #include "shift/kitchen/Food.h"
 #include "shift/kitchen/ReadyToServeItemHolder.h"
+#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 
@@ -24,6 +25,7 @@ bool ReadyToServeItemHolderManager::placeItemInHolder(Ref<Food> topping) {
     for (const auto& holder : readyToServeHolder)
         if (holder->takeTopping(topping))
             return true;
+    Tutorial::tapFoundNoPlace();
     return false;
 }
 

@@ -7,7 +7,6 @@
 #include "shift/Table.h"
 #include "shift/kitchen/Maker.h"
 #include "shift/kitchen/PlateManager.h"
-#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 
@@ -85,8 +84,7 @@ void PlatedProduct::onTap() {
     if (!readyToserveItemHolder)
         return;
     hideHint(row.hintOff);
-    if (!table->plateManager->placeCookingItemInPlate(this))
-        Tutorial::tapFoundNoPlace();
+    table->plateManager->placeCookingItemInPlate(this);
     playClickClip();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/objects/Schema.h"
 #include "shift/kitchen/CookingItem.h"
 #include "shift/kitchen/Stove.h"
+#include "tutorial/Tutorial.h"
 
 namespace marvoni {
 
@@ -19,6 +20,7 @@ bool StoveManager::placeItemOnStove(Ref<CookingItem> item) {
         stove->getItem(item);
         return true;
     }
+    Tutorial::tapFoundNoPlace();
     return false;
 }
 
