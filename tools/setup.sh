@@ -10,7 +10,7 @@ packages=(
     xfonts-base fonts-quicksand abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base python3
 )
 if [[ ${1:-} == --tests ]]; then
-    packages+=(git clang-format xvfb xauth xdotool python3-aiosmtpd openssl zip)
+    packages+=(git clang-format xvfb xauth xdotool openbox python3-aiosmtpd openssl zip)
 fi
 
 if ! command -v dpkg-query >/dev/null; then
