@@ -10,7 +10,7 @@ packages=(
     xfonts-base fonts-quicksand abcmidi fluidsynth timgm6mb-soundfont sox libsox-fmt-base python3
 )
 if [[ ${1:-} == --tests ]]; then
-    packages+=(git clang-format xvfb xauth xdotool python3-aiosmtpd openssl zip sqlite3)
+    packages+=(git clang-format xvfb xauth xdotool openbox python3-aiosmtpd openssl zip sqlite3)
 fi
 
 if ! command -v dpkg-query >/dev/null; then

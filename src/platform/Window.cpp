@@ -6,10 +6,12 @@
 #include "engine/host/Host.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/widgets/Input.h"
+#include "platform/WindowPlace.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <optional>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -37,12 +39,22 @@ void returnFreedMemory() {
 #endif
 }
 
-/// Smaller, in the same proportions, where the desktop has no room for it.
-Vec2 fittedToDesktop(Vec2 size) {
+Rect toRect(const SDL_Rect& rect) {
+    return {{static_cast<float>(rect.x), static_cast<float>(rect.y)},
+            {static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y + rect.h)}};
+}
+
+/// The part of the desktop that windows may use, where the display tells.
+std::optional<Rect> usableArea() {
     SDL_Rect room{};
     if (SDL_GetDisplayUsableBounds(0, &room) != 0 || SDL_RectEmpty(&room))
-        return size;
-    return size * std::min({1.0f, static_cast<float>(room.w) / size.x, static_cast<float>(room.h) / size.y});
+        return std::nullopt;
+    return toRect(room);
+}
+
+SDL_Rect toPixels(const Rect& rect) {
+    return {static_cast<int>(rect.min.x), static_cast<int>(rect.min.y), static_cast<int>(rect.size().x),
+            static_cast<int>(rect.size().y)};
 }
 
 } // namespace
@@ -69,16 +81,44 @@ Window::Window(Mode mode, std::string font, Vec2 size) {
     if (mode == Mode::visible && fellBackToNothing())
         throw std::runtime_error("there is no display");
 
-    if (mode == Mode::visible)
-        size = fittedToDesktop(size);
-    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                              static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    renderer = window ? SDL_CreateRenderer(window, -1, mode == Mode::visible ? SDL_RENDERER_PRESENTVSYNC : 0) : nullptr;
+    // Hidden until it has its size and its least size, so that nothing that SDL does after the window manager has
+    // placed it undoes what the window manager chose.
+    const bool isVisible = mode == Mode::visible;
+    const auto room = isVisible ? usableArea() : std::nullopt;
+    const SDL_Rect first = room ? toPixels(placeWindow(size, *room, typicalFrame))
+                                : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                                           static_cast<int>(size.y)};
+    window = SDL_CreateWindow(title, first.x, first.y, first.w, first.h,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (isVisible ? SDL_WINDOW_HIDDEN : 0));
+    renderer = window ? SDL_CreateRenderer(window, -1, isVisible ? SDL_RENDERER_PRESENTVSYNC : 0) : nullptr;
     if (!renderer)
         fail("cannot open a window");
     SDL_SetWindowMinimumSize(window, 320, 180);
     SDL_StopTextInput();
+    if (isVisible) {
+        SDL_ShowWindow(window);
+        fitFrameIn(room, size);
+    }
     canvas = std::make_unique<Canvas>(renderer, std::move(font));
+}
+
+// The frame is known once the window manager has taken the window. Where it is larger than the room left for it,
+// the window shrinks to fit; otherwise it stays as the window manager placed it. Either way the events that tell SDL
+// the window's real size are taken in now, so that the first frame is drawn for that size.
+void Window::fitFrameIn(const std::optional<Rect>& room, Vec2 wanted) {
+    SDL_PumpEvents();
+    FrameSize frame;
+    if (room && SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0) {
+        SDL_Rect inside{};
+        SDL_GetWindowPosition(window, &inside.x, &inside.y);
+        SDL_GetWindowSize(window, &inside.w, &inside.h);
+        if (!fitsIn(toRect(inside), *room, frame)) {
+            const SDL_Rect fitted = toPixels(placeWindow(wanted, *room, frame));
+            SDL_SetWindowSize(window, fitted.w, fitted.h);
+            SDL_SetWindowPosition(window, fitted.x, fitted.y);
+        }
+    }
+    SDL_PumpEvents();
 }
 
 Window::~Window() {

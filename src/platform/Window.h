@@ -4,6 +4,7 @@
 #include "engine/Geometry.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Renderer;
@@ -51,6 +52,8 @@ public:
     static bool ask(const std::string& question, const std::string& yes, const std::string& no);
 
 private:
+    /// Shrinks the window where it and its frame overflow `room`, the desktop's usable area.
+    void fitFrameIn(const std::optional<Rect>& room, Vec2 wanted);
     void handle(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     void setInBackground(bool background);

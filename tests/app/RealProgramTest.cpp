@@ -2,12 +2,15 @@
 #include "DesktopWindows.h"
 #include "app/Application.h"
 #include "engine/content/ContentNames.h"
+#include "engine/drawing/Atlas.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Files.h"
 #include "platform/SqliteSavedValues.h"
 #include "platform/TemporaryDirectory.h"
+#include "platform/WindowPlace.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
@@ -69,8 +72,8 @@ private:
 
 class LongRealProgram : public testing::Test {
 protected:
-    void startDisplay() {
-        screen.emplace("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset 2>/dev/null");
+    void startDisplay(const std::string& size = "1280x720") {
+        screen.emplace("Xvfb -displayfd 1 -screen 0 " + size + "x24 -nolisten tcp -noreset 2>/dev/null");
         ASSERT_TRUE(eventually([&] { return screen->hasSaid("\n") || screen->hasEnded(); }) && !screen->hasEnded());
         display = "DISPLAY=:" + std::to_string(std::stoi(screen->output()));
     }
@@ -246,6 +249,61 @@ TEST_F(LongRealProgram, WhatKeepsItFromStartingIsShownInABox) {
         EXPECT_EQ(std::ranges::count(refused.output(), '\n'), 1) << refused.output();
     }
     EXPECT_EQ(readFile(home / "in the way"), "");
+}
+
+// Where a window manager frames it, the first window and its frame fit in the part of the desktop left to windows, also
+// where the window manager gives the window a size of its own as it takes it; and the first frame is drawn for the size
+// that the window really has, to its last row.
+TEST_F(LongRealProgram, TheFirstWindowFitsItsDesktopFrameIncludedAndItsFirstFrameFillsIt) {
+    const auto sizing = [&](const char* name, const char* width, const char* height) {
+        writeFile(home / name, std::string(R"(<?xml version="1.0"?><openbox_config xmlns="http://openbox.org/3.4/rc">
+            <applications><application class="*"><size><width>)") +
+                                   width + "</width><height>" + height +
+                                   "</height></size></application></applications></openbox_config>");
+        return " --config-file '" + home / name + "'";
+    };
+    const struct {
+        std::string desktop, windowManager;
+        Vec2 inside;
+    } cases[] = {{"1280x720", "", {1235, 695}},
+                 {"1024x600", "", {1022, 574}},
+                 {"1366x768", "", {1280, 720}},
+                 {"1536x864", "", {1280, 720}},
+                 {"1280x720", sizing("too large.xml", "1279", "700"), {1235, 695}},
+                 {"1280x720", sizing("its own.xml", "1100", "600"), {1100, 600}}};
+    for (const auto& [desktop, windowManager, inside] : cases) {
+        SCOPED_TRACE(desktop + windowManager);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ASSERT_NO_FATAL_FAILURE(startDisplay(desktop));
+        Process manager("env " + display + " openbox" + windowManager);
+        ASSERT_TRUE(eventually([&] { return hasWindowManager(displayName()); }));
+        setenv("DISPLAY", displayName().c_str(), 1);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        {
+            Application game(saveDirectory(), Window::Mode::visible);
+            game.window.handleEvents();
+            game.window.draw();
+            const TemporaryDirectory shots;
+            game.window.savePicture(shots / "first.png");
+            const std::string id = xdotool("search --name '^Marvoni$'");
+            std::optional<WindowOnScreen> placed;
+            EXPECT_TRUE(eventually([&] {
+                game.window.handleEvents();
+                placed = windowOnScreen(displayName(), std::stoul(id));
+                return placed && placed->inside.size() == inside;
+            })) << (placed ? placed->inside.size().x : 0)
+                << " x " << (placed ? placed->inside.size().y : 0);
+            ASSERT_TRUE(placed);
+            EXPECT_TRUE(fitsIn(placed->inside, placed->workArea, placed->frame));
+
+            const Surface first(IMG_Load((shots / "first.png").c_str()));
+            ASSERT_TRUE(first);
+            EXPECT_EQ(first->w, static_cast<int>(inside.x)) << "the first frame is drawn for that size";
+            EXPECT_EQ(first->h, static_cast<int>(inside.y));
+        }
+        unsetenv("DISPLAY");
+        screen.reset();
+    }
 }
 
 } // namespace

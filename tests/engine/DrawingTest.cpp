@@ -1,62 +1,10 @@
 #include "engine/EngineTest.h"
-#include "engine/drawing/Atlas.h"
+#include "engine/Screenshot.h"
 #include "engine/effects/Trail.h"
 #include "engine/widgets/Text.h"
-#include "platform/TemporaryDirectory.h"
-
-#include <SDL_image.h>
 
 namespace marvoni {
 namespace {
-
-/// Tells the colours of a screenshot's pixels apart as R, G, B, W(hite) or . (dark).
-class Screenshot {
-public:
-    explicit Screenshot(Player& player) {
-        const TemporaryDirectory directory;
-        player.shot(directory / "shot.png");
-        const Surface loaded(IMG_Load((directory / "shot.png").c_str()));
-        pixels.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0));
-    }
-
-    char at(int x, int y) const {
-        const auto* pixel = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 3;
-        return ".RG?B??W"[(pixel[0] > 128) + 2 * (pixel[1] > 128) + 4 * (pixel[2] > 128)];
-    }
-
-    /// The box around every pixel of that colour.
-    Rect extentOf(char colour) const {
-        Rect box{screenSize, {}};
-        for (int y = 0; y < pixels->h; ++y)
-            for (int x = 0; x < pixels->w; ++x)
-                if (at(x, y) == colour)
-                    box = {{std::min<float>(box.min.x, x), std::min<float>(box.min.y, y)},
-                           {std::max<float>(box.max.x, x), std::max<float>(box.max.y, y)}};
-        return box;
-    }
-
-    int count(char colour) const {
-        int found = 0;
-        for (int y = 0; y < pixels->h; ++y)
-            for (int x = 0; x < pixels->w; ++x)
-                found += at(x, y) == colour;
-        return found;
-    }
-
-    /// Of exactly the colour beside the screen.
-    int barPixels() const {
-        int found = 0;
-        for (int y = 0; y < pixels->h; ++y)
-            for (int x = 0; x < pixels->w; ++x) {
-                const auto* pixel = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 3;
-                found += pixel[0] == 0x2b && pixel[1] == 0x18 && pixel[2] == 0x10;
-            }
-        return found;
-    }
-
-private:
-    Surface pixels;
-};
 
 using Drawn = EngineTest;
 

@@ -11,14 +11,29 @@ namespace marvoni {
 
 inline const std::string firstMap = "Level Map From Table 1 to 4";
 
+/// The prize wheel's turn is far off, so that it does not open by itself.
+inline void quietTheWheel(Player& player) {
+    player.save().setInt("isTimerRunningForSpinWheel", 1);
+    player.save().setInt("spinWheelTimeToStore", 1'000'000'000);
+}
+
+/// A map that comes in a bundle is fetched first.
+inline void openMap(Player& player, const std::string& map) {
+    if (const auto bundle = findMap(map)->bundle) {
+        player.bootServices();
+        const auto loader = AssetsLoadingScript::instance;
+        loader->LoadLevelMapDLCButton(*bundle);
+        player.waitUntil([&] { return loader->isDownloadedSpecificLevelMapBundle[*bundle]; });
+    }
+    player.open(map);
+    player.wait(0.5f);
+}
+
 class OnTheMap : public testing::Test {
 protected:
     static constexpr int day = 24 * 3600;
 
-    OnTheMap() {
-        set("isTimerRunningForSpinWheel", 1);
-        set("spinWheelTimeToStore", 1'000'000'000);
-    }
+    OnTheMap() { quietTheWheel(player); }
 
     int get(const std::string& key) { return player.save().getInt(key); }
     void set(const std::string& key, int value) { player.save().setInt(key, value); }
@@ -27,16 +42,7 @@ protected:
         set("LevelNumberEVENT_1", levelsDone);
     }
 
-    void openMap(const std::string& map = firstMap) {
-        if (const auto bundle = findMap(map)->bundle) {
-            player.bootServices();
-            const auto loader = AssetsLoadingScript::instance;
-            loader->LoadLevelMapDLCButton(*bundle);
-            player.waitUntil([&] { return loader->isDownloadedSpecificLevelMapBundle[*bundle]; });
-        }
-        player.open(map);
-        player.wait(0.5f);
-    }
+    void openMap(const std::string& map = firstMap) { marvoni::openMap(player, map); }
     /// Taps, and waits for the dialogs to settle.
     void press(const std::string& name) {
         player.tap(name);

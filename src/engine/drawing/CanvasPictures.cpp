@@ -20,6 +20,14 @@ float stretchOf(const Picture& picture, const Rect& box) {
     return std::max(box.size().x / picture.size().x, box.size().y / picture.size().y);
 }
 
+/// The whole pixel that a corner at `x` goes to when a picture is shown pixel on pixel. Tiles laid side by side often
+/// meet at half a pixel, and the corners of two neighbours come out a rounding error apart there, on either side of
+/// zero: so a half, and what lies within a little of one, always goes up, and both neighbours go to the same pixel.
+float wholePixel(float x) {
+    constexpr float nearlyHalf = 0.5f - 1.0f / 64;
+    return std::floor(x + 1 - nearlyHalf);
+}
+
 /// The four lines that cut a length into two ends and a middle.
 std::array<float, 4> cuts(float from, float to, float end) {
     return {from, from + end, to - end, to};
@@ -80,7 +88,7 @@ bool Canvas::snapToPixels(const Raster& raster, const Rect& box) {
         return false;
     transform.xAxis.x = raster.extent.x / box.size().x;
     transform.yAxis.y = raster.extent.y / box.size().y;
-    transform.origin = transform.origin + Vec2{std::round(corner.x), std::round(corner.y)} - transform(box.min);
+    transform.origin = transform.origin + Vec2{wholePixel(corner.x), wholePixel(corner.y)} - transform(box.min);
     return true;
 }
 
