@@ -1,12 +1,11 @@
 #include "platform/PhysfsResources.h"
 
+#include "platform/Files.h"
+
 #include <algorithm>
-#include <fcntl.h>
 #include <memory>
 #include <physfs.h>
 #include <stdexcept>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace marvoni {
 namespace {
@@ -41,17 +40,15 @@ struct SharedBytes : std::string_view {
     std::shared_ptr<const void> owner;
 };
 
+/// The whole zip, read once. A file that is replaced or cut short while the game runs, as a reinstall does, then
+/// changes nothing in a game that has it already; one that the game only mapped would end it at the next read.
 /// Empty for a directory, and for what cannot be read.
-SharedBytes mapFile(const std::string& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
+SharedBytes wholeFile(const std::string& path) {
+    std::optional<std::string> bytes = readFile(path);
+    if (!bytes)
         return {};
-    const std::size_t size = lseek(file, 0, SEEK_END);
-    void* const start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
-    close(file);
-    if (start == MAP_FAILED)
-        return {};
-    return {{static_cast<const char*>(start), size}, {start, [size](void* mapped) { munmap(mapped, size); }}};
+    const auto kept = std::make_shared<const std::string>(std::move(*bytes));
+    return {*kept, kept};
 }
 
 /// PhysicsFS has a reader of memory too, but that of version 3.0 leaks a little at every unmount.
@@ -123,7 +120,7 @@ PhysfsResources::~PhysfsResources() {
 
 void PhysfsResources::mount(const std::string& directoryOrZip) {
     // Left to itself, PhysicsFS reads a zip's directory from the disk a few bytes at a time.
-    const SharedBytes zip = mapFile(directoryOrZip);
+    const SharedBytes zip = wholeFile(directoryOrZip);
     if (zip.empty() ? !PHYSFS_mount(directoryOrZip.c_str(), nullptr, afterTheOthers)
                     : !mountFromMemory(directoryOrZip, zip))
         throw std::runtime_error("cannot read the game's content from " + directoryOrZip + ": " + lastError());

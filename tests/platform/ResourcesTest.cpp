@@ -1,7 +1,9 @@
+#include "platform/Bundle.h"
 #include "platform/Files.h"
 #include "platform/PhysfsResources.h"
 #include "platform/TemporaryDirectory.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace marvoni {
@@ -33,6 +35,25 @@ TEST(Resources, ABundleAddsFilesWhileMountedButReplacesNone) {
 TEST(Resources, MissingContentIsAnErrorThatLeavesNothingBehind) {
     EXPECT_THROW(PhysfsResources({"/no/such/content"}), std::runtime_error);
     EXPECT_TRUE(PhysfsResources().files().empty());
+}
+
+TEST(Resources, TheContentStaysAsItWasWhenItsZipIsRewrittenUnderTheRunningGame) {
+    // A reinstall copies the new files over the old ones, in place: each is cut short, then filled anew.
+    const auto rewriteInPlace = [](const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const std::string scene = "the grill " + std::string(200'000, '~');
+    const std::map<std::string, std::string> newer = {{"a newer scene.json", std::string(300'000, '!')},
+                                                      {"scene.json", "a newer grill"}};
+    for (const std::string& rewritten : {packBundle(newer), std::string()}) {
+        SCOPED_TRACE(rewritten.empty() ? "cut short" : "a newer build");
+        TemporaryDirectory home;
+        writeFile(home / "builtin.zip", packBundle({{"scene.json", scene}}));
+        PhysfsResources resources({home / "builtin.zip"});
+        rewriteInPlace(home / "builtin.zip", rewritten);
+        EXPECT_TRUE(resources.read("scene.json") == scene) << "the scene that was mounted";
+        EXPECT_EQ(resources.files(), std::vector<std::string>{"scene.json"});
+    }
 }
 
 } // namespace
